@@ -1,0 +1,58 @@
+#pragma once
+
+#include "common/UserDialogs.h"
+
+#include <QString>
+
+namespace tallyfen {
+
+class RecentFiles;
+class Report;
+
+// Stands for the open Report towards the user: its path, title and modified flag, and the
+// New, Open, Save and Save As commands. The Report data itself lives in the Report object.
+class ReportDocument
+{
+public:
+    static const QString untitled;
+
+    ReportDocument(Report &report, RecentFiles *recentFiles = nullptr);
+
+    Report &report() { return data; }
+    const Report &report() const { return data; }
+    QString title() const { return docTitle; }
+    QString path() const { return docPath; }
+    bool isModified() const { return modified; }
+    void setModified(bool on = true) { modified = on; }
+    // True when the last open stopped early and the user was warned.
+    bool openedInPart() const { return inPart; }
+
+    // Folder in which the Open and Save As boxes start.
+    void setReportsFolder(const QString &folder) { reportsFolder = folder; }
+
+    Outcome newReport(UserDialogs &dialogs);
+    Outcome open(UserDialogs &dialogs);
+    // Opens a known path (recent file); asks about unsaved changes first.
+    Outcome openRecent(const QString &path, UserDialogs &dialogs);
+    // Opens a path without asking, as at start-up from the command line.
+    Outcome openPath(const QString &path, UserDialogs &dialogs);
+    Outcome save(UserDialogs &dialogs);
+    Outcome saveAs(UserDialogs &dialogs);
+    // Asked before the program closes; false when the user cancelled or the save failed.
+    bool saveModifiedBeforeClose(UserDialogs &dialogs);
+
+private:
+    Outcome askToSaveChanges(UserDialogs &dialogs);
+    Outcome saveWithName(const QString &proposedName, UserDialogs &dialogs);
+    Outcome writeTo(const QString &path, UserDialogs &dialogs);
+
+    Report &data;
+    RecentFiles *recentFiles;
+    QString docTitle = untitled;
+    QString docPath;
+    QString reportsFolder;
+    bool modified = false;
+    bool inPart = false;
+};
+
+} // namespace tallyfen

@@ -1,0 +1,174 @@
+#include "Cli.h"
+
+#include "CliDialogs.h"
+#include "ReportJson.h"
+#include "app/ReportDocument.h"
+#include "app/YearChoice.h"
+#include "model/Report.h"
+#include "model/ReportFile.h"
+
+#include <QCommandLineParser>
+#include <QTextStream>
+
+#include <functional>
+
+namespace tallyfen {
+
+namespace {
+
+struct Context
+{
+    QTextStream &out;
+    QTextStream &err;
+    QCommandLineParser &parser;
+};
+
+struct Command
+{
+    const char *name;
+    const char *arguments; // shown in the usage line
+    const char *summary;
+    QList<QCommandLineOption> options;
+    int positionalCount;
+    std::function<int(Context &)> run;
+};
+
+const QCommandLineOption yesOption(QStringLiteral("yes"), QStringLiteral("Answer Yes to every question."));
+
+// Opens a Report with the messages the desktop program shows. Returns ExitDone, ExitProblems
+// when it opened only in part, or ExitRefused.
+int openReport(ReportDocument &document, const QString &path, UserDialogs &dialogs)
+{
+    if (document.openPath(path, dialogs) != Outcome::Done)
+        return ExitRefused;
+    return document.openedInPart() ? ExitProblems : ExitDone;
+}
+
+int newCommand(Context &c)
+{
+    CliDialogs dialogs(c.err, c.parser.isSet(yesOption));
+    Report report;
+    ReportDocument document(report);
+    if (!applyReportYear(report, c.parser.value(QStringLiteral("year")), dialogs)) {
+        c.err << "The year must be one of " << reportYearChoices().join(QStringLiteral(", ")) << ".\n";
+        return ExitUsage;
+    }
+    dialogs.queuePath(c.parser.positionalArguments().at(0));
+    const Outcome saved = document.saveAs(dialogs);
+    return saved == Outcome::Done ? ExitDone : ExitRefused;
+}
+
+int saveAsCommand(Context &c)
+{
+    CliDialogs dialogs(c.err, c.parser.isSet(yesOption));
+    Report report;
+    ReportDocument document(report);
+    const QStringList files = c.parser.positionalArguments();
+    const int opened = openReport(document, files.at(0), dialogs);
+    if (opened == ExitRefused)
+        return opened;
+    dialogs.queuePath(files.at(1));
+    if (document.saveAs(dialogs) != Outcome::Done)
+        return ExitRefused;
+    return opened;
+}
+
+int showCommand(Context &c)
+{
+    CliDialogs dialogs(c.err, false);
+    Report report;
+    ReportDocument document(report);
+    const int opened = openReport(document, c.parser.positionalArguments().at(0), dialogs);
+    if (opened == ExitRefused)
+        return opened;
+    if (c.parser.isSet(QStringLiteral("json"))) {
+        writeReportJson(report, c.out);
+    } else {
+        c.out << "Payer: " << report.Payer[PayerName] << '\n'
+              << "Supplier: " << report.Supplier[SupplierName] << '\n'
+              << "Year ended 30 June: " << report.ReportYear << '\n'
+              << "Payees: " << report.Payees.count() << '\n';
+    }
+    c.out.flush();
+    return opened;
+}
+
+const QList<Command> &commands()
+{
+    static const QList<Command> list = {
+        {"new", "REPORT", "Write an empty Report for a financial year.",
+         {QCommandLineOption(QStringLiteral("year"), QStringLiteral("Year ended 30 June, 2012 to 2027."),
+                             QStringLiteral("YYYY")),
+          yesOption},
+         1, newCommand},
+        {"save-as", "REPORT NEWFILE", "Open a Report and save it under a new name in the current format.",
+         {yesOption}, 2, saveAsCommand},
+        {"show", "REPORT", "Print what a Report holds.",
+         {QCommandLineOption(QStringLiteral("json"), QStringLiteral("Print the whole Report as one JSON object."))},
+         1, showCommand},
+    };
+    return list;
+}
+
+QString programUsage()
+{
+    QString text = QStringLiteral("Usage: tallyfen-cli COMMAND [OPTIONS] ARGUMENTS\n\n"
+                                  "Prepares the PAYG withholding payment summary annual report without the "
+                                  "desktop program.\n\nCommands:\n");
+    for (const Command &command : commands())
+        text += QStringLiteral("  %1 %2\n      %3\n")
+                    .arg(QLatin1String(command.name), QLatin1String(command.arguments),
+                         QLatin1String(command.summary));
+    text += QStringLiteral("\nRun tallyfen-cli COMMAND --help for the options of a command.\n"
+                           "Exit codes: 0 done, 1 done with problems reported, 2 bad usage, "
+                           "3 a file could not be read or written or the input was refused.\n");
+    return text;
+}
+
+} // namespace
+
+int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    if (arguments.isEmpty() || arguments.first() == QLatin1String("--help") ||
+        arguments.first() == QLatin1String("-h")) {
+        (arguments.isEmpty() ? err : out) << programUsage();
+        return arguments.isEmpty() ? ExitUsage : ExitDone;
+    }
+    const QString name = arguments.first();
+    for (const Command &command : commands()) {
+        if (name != QLatin1String(command.name))
+            continue;
+        QCommandLineParser parser;
+        parser.setApplicationDescription(QLatin1String(command.summary));
+        const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                      QStringLiteral("Show the options of this command."));
+        parser.addOption(help);
+        parser.addOptions(command.options);
+        const QStringList names = QString::fromLatin1(command.arguments).split(u' ');
+        for (const QString &argument : names)
+            parser.addPositionalArgument(argument, QString());
+        const QString usage =
+            QStringLiteral("Usage: tallyfen-cli %1 [OPTIONS] %2\n")
+                .arg(QLatin1String(command.name), QLatin1String(command.arguments));
+        QStringList forParser = arguments;
+        forParser[0] = QStringLiteral("tallyfen-cli");
+        if (!parser.parse(forParser)) {
+            err << parser.errorText() << '\n' << usage;
+            return ExitUsage;
+        }
+        if (parser.isSet(help)) {
+            out << usage << parser.helpText().section(u'\n', 1) << '\n';
+            return ExitDone;
+        }
+        if (parser.positionalArguments().size() != command.positionalCount) {
+            err << usage;
+            return ExitUsage;
+        }
+        Context context{out, err, parser};
+        return command.run(context);
+    }
+    err << "Unknown command: " << name << "\n\n" << programUsage();
+    return ExitUsage;
+}
+
+} // namespace tallyfen

@@ -1,0 +1,85 @@
+#include "QtDialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace tallyfen {
+
+static QMessageBox::Icon boxIcon(UserDialogs::Icon icon)
+{
+    return icon == UserDialogs::Icon::Information ? QMessageBox::Information : QMessageBox::Warning;
+}
+
+void QtDialogs::showMessage(const QString &text, Icon icon)
+{
+    QMessageBox box(boxIcon(icon), QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+UserDialogs::Answer QtDialogs::askQuestion(const QString &text, Buttons buttons, Icon icon)
+{
+    QMessageBox::StandardButtons choice = QMessageBox::Yes | QMessageBox::No;
+    if (buttons == Buttons::YesNoCancel)
+        choice |= QMessageBox::Cancel;
+    QMessageBox box(boxIcon(icon), QApplication::applicationDisplayName(), text, choice, parent);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return buttons == Buttons::YesNoCancel ? Answer::Cancel : Answer::No;
+    }
+}
+
+QStringList QtDialogs::nameFilters(const QString &filter)
+{
+    const QStringList parts = filter.split(u'|');
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString name = parts.at(i).trimmed();
+        if (name.isEmpty())
+            break;
+        const QString patterns = QString(parts.at(i + 1)).replace(u';', u' ');
+        filters.append(name.contains(u'(') ? name : QStringLiteral("%1 (%2)").arg(name, patterns));
+    }
+    return filters;
+}
+
+QString QtDialogs::runFileDialog(const FileBox &box, bool saving)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving || !box.mustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters(nameFilters(box.filter));
+    QString suffix = box.defaultExtension;
+    dialog.setDefaultSuffix(suffix.remove(QStringLiteral("*.")).remove(u'.'));
+    if (!box.overwritePrompt)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!box.startFolder.isEmpty())
+        dialog.setDirectory(box.startFolder);
+    if (!box.proposedName.isEmpty())
+        dialog.selectFile(box.proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
+QString QtDialogs::openFileName(const FileBox &box)
+{
+    return runFileDialog(box, false);
+}
+
+QString QtDialogs::saveFileName(const FileBox &box)
+{
+    return runFileDialog(box, true);
+}
+
+QString QtDialogs::folderName(const QString &caption, const QString &startFolder)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, startFolder);
+}
+
+} // namespace tallyfen
