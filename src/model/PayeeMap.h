@@ -22,6 +22,7 @@ public:
     void clear() { payees.clear(); }
     int count() const { return int(payees.size()); }
     bool isEmpty() const { return payees.empty(); }
+    bool operator==(const PayeeMap &) const = default;
     qint32 largestID() const { return payees.empty() ? 0 : payees.rbegin()->first; }
 
     Container::const_iterator begin() const { return payees.begin(); }

@@ -83,6 +83,8 @@ public:
     PayeeMap Payees;
     std::array<QString, EmpdupeSlotCount> EmpdupeSlots;
 
+    bool operator==(const Report &) const = default;
+
     // Empties the Report for New and Open. ReportYearNumber is left alone: it is set whenever
     // a year is chosen.
     void reset();

@@ -1,0 +1,37 @@
+#include "common/Windows1252.h"
+
+#include <QTest>
+
+using namespace tallyfen;
+
+class TestCommon : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void windows1252_data();
+    void windows1252();
+};
+
+void TestCommon::windows1252_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ascii") << QByteArray("Smith & Co") << QStringLiteral("Smith & Co");
+    // 0x80..0x9F differ from Latin-1: these prove the real code page is there.
+    QTest::newRow("euro") << QByteArray("\x80") << QStringLiteral("\u20ac");
+    QTest::newRow("curly quotes") << QByteArray("\x93O\x92" "Brien\x94") << QStringLiteral("\u201cO\u2019Brien\u201d");
+    QTest::newRow("Y diaeresis") << QByteArray("\x9f") << QStringLiteral("\u0178");
+    QTest::newRow("latin-1 range") << QByteArray("Ren\xe9") << QStringLiteral("Ren\u00e9");
+}
+
+void TestCommon::windows1252()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(fromWindows1252(bytes), text);
+    QCOMPARE(toWindows1252(text), bytes);
+}
+
+QTEST_GUILESS_MAIN(TestCommon)
+#include "TestCommon.moc"
