@@ -1,0 +1,252 @@
+#include "cli/Cli.h"
+#include "model/Report.h"
+#include "model/ReportFile.h"
+#include "support/ReportBytes.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+#include <sys/stat.h>
+
+using namespace tallyfen;
+
+namespace {
+
+struct Run
+{
+    int code;
+    QString out;
+    QString err;
+};
+
+Run cli(const QStringList &arguments)
+{
+    Run run;
+    QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    run.code = runCli(arguments, out, err);
+    out.flush();
+    err.flush();
+    return run;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write fixture");
+}
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { environment = std::make_unique<TestEnvironment>(); }
+    void init() { dir = std::make_unique<QTemporaryDir>(); }
+    void usage_data();
+    void usage();
+    void newWritesAnEmptyReport();
+    void newRefusesToReplaceWithoutYes();
+    void showJsonHasEveryItemAndPayee();
+    void saveAsBringsOldReportsUpToDate();
+    void saveAsOfDamagedReports_data();
+    void saveAsOfDamagedReports();
+    void saveIntoReadOnlyFolderKeepsOldFile();
+
+private:
+    QString path(const QString &name) const { return dir->filePath(name); }
+
+    std::unique_ptr<TestEnvironment> environment;
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+void TestCli::usage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("shown"); // a text that must appear on either stream
+    QTest::newRow("no command") << QStringList() << 2 << "Commands:";
+    QTest::newRow("program help") << QStringList{"--help"} << 0 << "save-as REPORT NEWFILE";
+    QTest::newRow("command help") << QStringList{"new", "--help"} << 0 << "--year <YYYY>";
+    QTest::newRow("unknown command") << QStringList{"lodge"} << 2 << "Unknown command: lodge";
+    QTest::newRow("missing file") << QStringList{"show"} << 2 << "Usage: tallyfen-cli show";
+    QTest::newRow("unknown option") << QStringList{"show", "--xml", "a.tlyf"} << 2 << "xml";
+    QTest::newRow("year outside the list") << QStringList{"new", "x.tlyf", "--year", "2011"} << 2 << "2027";
+}
+
+void TestCli::usage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QString, shown);
+    const Run run = cli(arguments);
+    QCOMPARE(run.code, code);
+    QVERIFY2((run.out + run.err).contains(shown), qPrintable(run.out + run.err));
+}
+
+void TestCli::newWritesAnEmptyReport()
+{
+    const Run run = cli({"new", path("a.tlyf"), "--year", "2012"});
+    QCOMPARE(run.code, 0);
+    QCOMPARE(run.err, QStringLiteral("Note: This Version supports the 2012 year for INB type payment summaries only.\n"));
+    ReportBytes expected = ReportBytes::emptyHead(QStringLiteral("tallyfendata4"), QStringLiteral("2012"),
+                                                  QStringLiteral("2011"), 2012, 0);
+    // Inb2012Only is integer slot 35, four bytes each after the signature's 30 bytes.
+    expected.bytes[30 + 35 * 4] = 1;
+    expected.texts(45);
+    QCOMPARE(readAll(path("a.tlyf")), expected.bytes);
+}
+
+void TestCli::newRefusesToReplaceWithoutYes()
+{
+    writeAll(path("a.tlyf"), "keep me");
+    const Run refused = cli({"new", path("a.tlyf"), "--year", "2020"});
+    QCOMPARE(refused.code, 3);
+    QVERIFY(refused.err.contains(QStringLiteral("already exists")));
+    QCOMPARE(readAll(path("a.tlyf")), QByteArray("keep me"));
+
+    const Run replaced = cli({"new", path("a.tlyf"), "--year", "2020", "--yes"});
+    QCOMPARE(replaced.code, 0);
+    QVERIFY(readAll(path("a.tlyf")).startsWith("\xff\xfe\xff\x0dt"));
+}
+
+void TestCli::showJsonHasEveryItemAndPayee()
+{
+    Report report;
+    report.Payer[PayerName] = QStringLiteral("Acme \"Quoted\" Pty\tLtd");
+    report.Supplier[SupplierEmail] = QStringLiteral("pay@acme.example");
+    report.ReportYear = QStringLiteral("2024");
+    report.HighestPayeeID() = 30;
+    for (qint32 id : {30, 4}) {
+        CCards payee;
+        payee.PayeeID = id;
+        payee.Surname = QStringLiteral("S%1").arg(id);
+        payee.TaxWithheld = -12;
+        report.Payees.store(payee);
+    }
+    QString error;
+    QVERIFY(ReportFile::write(path("r.tlyf"), report, &error));
+
+    const Run run = cli({"show", path("r.tlyf"), "--json"});
+    QCOMPARE(run.code, 0);
+    QJsonParseError parseError;
+    const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8(), &parseError).object();
+    QCOMPARE(parseError.error, QJsonParseError::NoError);
+    for (const char *key : {"PayerKey", "PayerName", "PayerRef", "PayerDate", "SupplierName", "SupplierGatewayID",
+                            "ReportYear", "PriorYear", "ReportYearNumber", "Inb2012Only", "FileReference",
+                            "HighestPayeeID", "PayeeCount", "CheckedCount", "PayeeCountText", "EmpdupeFileOnly",
+                            "LoadedFromEmpdupe", "LoadedFileVersion", "LoadedRecordCount", "PayerNotInList",
+                            "AddOrigin"})
+        QVERIFY2(json.contains(QLatin1String(key)), key);
+    QCOMPARE(json.value("PayerName").toString(), report.Payer[PayerName]);
+    QCOMPARE(json.value("SupplierEmail").toString(), report.Supplier[SupplierEmail]);
+    QCOMPARE(json.value("HighestPayeeID").toInt(), 30);
+    QCOMPARE(json.value("IntSlots").toArray().size(), 172);
+    QCOMPARE(json.value("TextSlots").toArray().size(), 40);
+    QCOMPARE(json.value("EmpdupeSlots").toArray().size(), 45);
+    QCOMPARE(json.value("PayerSnapshot").toArray().size(), 27);
+    const QJsonArray payees = json.value("payees").toArray();
+    QCOMPARE(payees.size(), 2);
+    QCOMPARE(payees[0].toObject().value("PayeeID").toInt(), 4);
+    QCOMPARE(payees[1].toObject().value("Surname").toString(), QStringLiteral("S30"));
+    QCOMPARE(payees[0].toObject().size(), 71);
+    QVERIFY(payees[0].toObject().value("TaxWithheld").isDouble());
+    QCOMPARE(payees[0].toObject().value("TaxWithheld").toInt(), -12);
+}
+
+void TestCli::saveAsBringsOldReportsUpToDate()
+{
+    Report report;
+    report.Payer[PayerName] = QStringLiteral("Old Payer");
+    CCards payee;
+    payee.PayeeID = 9;
+    payee.Surname = QStringLiteral("Nine");
+    report.Payees.store(payee);
+    QByteArray old = ReportFile::toBytes(report);
+    old.replace("t\0a\0l\0l\0y\0f\0e\0n\0d\0a\0t\0a\0" "4", 25, "t\0a\0l\0l\0y\0f\0e\0n\0d\0a\0t\0a\0" "1", 25);
+    writeAll(path("old.tlyf"), old);
+
+    const Run run = cli({"save-as", path("old.tlyf"), path("new.tlyf")});
+    QCOMPARE(run.code, 0);
+    QVERIFY(run.err.isEmpty());
+    QCOMPARE(readAll(path("new.tlyf")), ReportFile::toBytes(report));
+}
+
+void TestCli::saveAsOfDamagedReports_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("wrong signature") << QByteArray("\x05" "hello") << 3 << false
+                                     << "Wrong Format, cannot open this file.\n";
+    QByteArray cut = ReportFile::toBytes(Report());
+    cut.chop(10);
+    QTest::newRow("cut short") << cut << 1 << true
+                               << "Although this is a Release 4 file, an error occurred on loading the data.";
+}
+
+void TestCli::saveAsOfDamagedReports()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, code);
+    QFETCH(bool, written);
+    QFETCH(QString, message);
+    writeAll(path("in.tlyf"), bytes);
+    const Run run = cli({"save-as", path("in.tlyf"), path("out.tlyf")});
+    QCOMPARE(run.code, code);
+    QVERIFY2(run.err.startsWith(message), qPrintable(run.err));
+    QCOMPARE(QFile::exists(path("out.tlyf")), written);
+    QCOMPARE(readAll(path("in.tlyf")), bytes);
+}
+
+void TestCli::saveIntoReadOnlyFolderKeepsOldFile()
+{
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (setpriv.isEmpty())
+        QSKIP("setpriv is not installed");
+    // Root ignores folder permissions, so the save runs as an unprivileged user.
+    QVERIFY(chmod(QFile::encodeName(dir->path()).constData(), 0755) == 0);
+    QString error;
+    Report report;
+    report.Payer[PayerName] = QStringLiteral("New");
+    QVERIFY(ReportFile::write(path("in.tlyf"), report, &error));
+    writeAll(path("out.tlyf"), "the old Report");
+    QVERIFY(chmod(QFile::encodeName(path("in.tlyf")).constData(), 0644) == 0);
+
+    QProcess process;
+    process.setProgram(setpriv);
+    process.setArguments({"--reuid=65534", "--regid=65534", "--clear-groups", TALLYFEN_CLI, "save-as",
+                          path("in.tlyf"), path("out.tlyf"), "--yes"});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", dir->path());
+    env.insert("XDG_CONFIG_HOME", dir->filePath("config"));
+    process.setProcessEnvironment(env);
+    process.start();
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 3);
+    QVERIFY2(process.readAllStandardError().contains("Sorry1 - you do not seem to have write access"),
+             "access-denied message expected");
+    QCOMPARE(readAll(path("out.tlyf")), QByteArray("the old Report"));
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "TestCli.moc"
