@@ -1,0 +1,150 @@
+#include "app/RecentFiles.h"
+#include "app/ReportDocument.h"
+#include "model/Report.h"
+#include "screens/CMainFrame.h"
+#include "screens/QtDialogs.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestEnvironment.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tallyfen;
+
+class TestScreens : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { environment = std::make_unique<TestEnvironment>(); }
+    void fileMenuCommands();
+    void saveAsRetitlesAndListsRecentFile();
+    void newAsksBeforeDroppingChanges();
+    void closeCancelledKeepsWindow();
+    void nameFilters_data();
+    void nameFilters();
+
+private:
+    static QAction *command(CMainFrame &frame, const QString &text);
+    std::unique_ptr<TestEnvironment> environment;
+};
+
+QAction *TestScreens::command(CMainFrame &frame, const QString &text)
+{
+    for (QAction *menu : frame.menuBar()->actions())
+        for (QAction *action : menu->menu()->actions())
+            if (action->text() == text)
+                return action;
+    return nullptr;
+}
+
+void TestScreens::fileMenuCommands()
+{
+    Report report;
+    ReportDocument document(report);
+    ScriptedDialogs dialogs;
+    CMainFrame frame(document, dialogs, nullptr);
+    frame.show();
+    QCOMPARE(frame.windowTitle(), QStringLiteral("Untitled - Tallyfen"));
+    QStringList texts;
+    for (QAction *action : frame.menuBar()->actions().first()->menu()->actions())
+        if (!action->isSeparator() && action->isVisible())
+            texts.append(action->text());
+    QCOMPARE(texts, (QStringList{"&New", "&Open...", "&Save", "Save &As...", "E&xit"}));
+    QCOMPARE(command(frame, "&New")->shortcut(), QKeySequence(QKeySequence::New));
+    QCOMPARE(command(frame, "&Open...")->statusTip(), QStringLiteral("Open an existing Report"));
+    QCOMPARE(command(frame, "Save &As...")->statusTip(), QStringLiteral("Save the active Report with a new name"));
+}
+
+void TestScreens::saveAsRetitlesAndListsRecentFile()
+{
+    QTemporaryDir dir;
+    QSettings settings;
+    RecentFiles recent(settings);
+    Report report;
+    ReportDocument document(report, &recent);
+    ScriptedDialogs dialogs;
+    CMainFrame frame(document, dialogs, &recent);
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    const QString path = dir.filePath(QStringLiteral("acme.tlyf"));
+    dialogs.chooseFile(path);
+    QTest::keySequence(&frame, QKeySequence::Save);
+    QVERIFY(dialogs.scriptUsed());
+    QCOMPARE(frame.windowTitle(), QStringLiteral("acme.tlyf - Tallyfen"));
+    QAction *first = command(frame, QStringLiteral("&1 %1").arg(path));
+    QVERIFY(first);
+    QVERIFY(first->isVisible());
+
+    // The recent entry opens the Report again.
+    document.newReport(dialogs);
+    frame.refresh();
+    first->trigger();
+    QCOMPARE(frame.windowTitle(), QStringLiteral("acme.tlyf - Tallyfen"));
+}
+
+void TestScreens::newAsksBeforeDroppingChanges()
+{
+    Report report;
+    ReportDocument document(report);
+    ScriptedDialogs dialogs;
+    CMainFrame frame(document, dialogs, nullptr);
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    report.Payer[PayerName] = QStringLiteral("Acme");
+    document.setModified();
+    dialogs.answer(UserDialogs::Answer::Cancel);
+    QTest::keySequence(&frame, QKeySequence::New);
+    QCOMPARE(dialogs.questions(),
+             QStringList{QStringLiteral(
+                 "Changes have not been saved. Do you want save this Report before opening a new Report?")});
+    QCOMPARE(report.Payer[PayerName], QStringLiteral("Acme"));
+
+    dialogs.answer(UserDialogs::Answer::No);
+    command(frame, "&New")->trigger();
+    QVERIFY(report.Payer[PayerName].isEmpty());
+    QCOMPARE(frame.windowTitle(), QStringLiteral("Untitled - Tallyfen"));
+}
+
+void TestScreens::closeCancelledKeepsWindow()
+{
+    Report report;
+    ReportDocument document(report);
+    ScriptedDialogs dialogs;
+    CMainFrame frame(document, dialogs, nullptr);
+    frame.show();
+    document.setModified();
+    dialogs.answer(UserDialogs::Answer::Cancel);
+    QVERIFY(!frame.close());
+    QVERIFY(frame.isVisible());
+    dialogs.answer(UserDialogs::Answer::No);
+    QVERIFY(frame.close());
+}
+
+void TestScreens::nameFilters_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("filters");
+    QTest::newRow("name shows its pattern") << "Tallyfen Files: (*.tlyf)|*.tlyf||"
+                                            << QStringList{"Tallyfen Files: (*.tlyf)"};
+    QTest::newRow("several") << "EMPDUPE Files (*.A01)|*.A01|All Files (*.*)|*.*||"
+                             << QStringList{"EMPDUPE Files (*.A01)", "All Files (*.*)"};
+    QTest::newRow("pattern added") << "Text|*.txt;*.tab|" << QStringList{"Text (*.txt *.tab)"};
+}
+
+void TestScreens::nameFilters()
+{
+    QFETCH(QString, filter);
+    QFETCH(QStringList, filters);
+    QCOMPARE(QtDialogs::nameFilters(filter), filters);
+}
+
+QTEST_MAIN(TestScreens)
+#include "TestScreens.moc"
