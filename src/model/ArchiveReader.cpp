@@ -99,9 +99,25 @@ bool ArchiveReader::value(QString &text)
         text = fromWindows1252(QByteArrayView(p, length));
         return true;
     }
-    text.resize(qsizetype(length));
-    qFromLittleEndian<char16_t>(p, length, text.data());
+    text = sharedText(p, length);
     return true;
+}
+
+QString ArchiveReader::sharedText(const char *utf16le, quint32 length)
+{
+    static constexpr quint32 longestShared = 12;
+    const qsizetype bytes = qsizetype(length) * 2;
+    if (length == 0)
+        return QString();
+    if (length > longestShared || Q_BYTE_ORDER != Q_LITTLE_ENDIAN) {
+        QString text(qsizetype(length), Qt::Uninitialized);
+        qFromLittleEndian<char16_t>(utf16le, length, text.data());
+        return text;
+    }
+    QString &slot = shared[qHash(QByteArrayView(utf16le, bytes)) % sharedSlots];
+    if (slot.size() != qsizetype(length) || memcmp(slot.utf16(), utf16le, bytes) != 0)
+        slot = QString(reinterpret_cast<const QChar *>(utf16le), qsizetype(length));
+    return slot;
 }
 
 } // namespace tallyfen

@@ -3,6 +3,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <memory>
+
 namespace tallyfen {
 
 // Reads the value encodings of the program's binary files (Report and Payer List): 32-bit
@@ -29,9 +31,15 @@ private:
     bool takeWord(quint16 &word);
     bool takeDword(quint32 &dword);
 
+    QString sharedText(const char *utf16le, quint32 length);
+
     QByteArrayView data;
     qsizetype pos = 0;
     bool good = true;
+    // Short texts repeat from payee to payee (types, states, dates, "Yes"); equal ones share
+    // one buffer, which keeps a large Report small and quick to read.
+    static constexpr int sharedSlots = 4096;
+    std::unique_ptr<QString[]> shared{new QString[sharedSlots]};
 };
 
 } // namespace tallyfen
