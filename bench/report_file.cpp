@@ -1,6 +1,6 @@
 // Times opening and saving a Report in process: bench_report_file FILE
 #include "SyntheticReport.h"
-#include "common/UserDialogs.h"
+#include "common/SilentDialogs.h"
 #include "model/ReportFile.h"
 
 #include <QCoreApplication>
@@ -10,18 +10,6 @@
 #include <QTextStream>
 
 using namespace tallyfen;
-
-namespace {
-class SilentDialogs : public UserDialogs
-{
-public:
-    void showMessage(const QString &, Icon) override {}
-    Answer askQuestion(const QString &, Buttons, Icon) override { return Answer::No; }
-    QString openFileName(const FileBox &) override { return {}; }
-    QString saveFileName(const FileBox &) override { return {}; }
-    QString folderName(const QString &, const QString &) override { return {}; }
-};
-} // namespace
 
 int main(int argc, char *argv[])
 {
