@@ -1,0 +1,70 @@
+#include "CheckAll.h"
+
+#include "PayeeListSort.h"
+#include "PayeeRules.h"
+#include "common/UserDialogs.h"
+#include "model/Report.h"
+
+namespace tallyfen {
+
+const QString noPayeesToCheckMessage = QStringLiteral("There are no Payees to Check.");
+
+namespace {
+
+bool knownType(const QString &type)
+{
+    return type == u"INB" || type == u"ETP" || type == u"BUS";
+}
+
+} // namespace
+
+bool checkStoredPayee(CCards &record, int reportYear, bool empdupeFileOnly)
+{
+    const CheckContext context{CheckContext::Form::CheckAll, reportYear, empdupeFileOnly, nullptr};
+    PayeeEntry entry{record, {}};
+    PayeeCheck check;
+    if (checkPayee(entry, context, check) && check.passesCheckAll()) {
+        record = std::move(check.tidied);
+        record.Checked = QStringLiteral("Yes");
+        return true;
+    }
+    record.Checked = QStringLiteral("Error");
+    return false;
+}
+
+CheckAllResult CheckAll(Report &report, UserDialogs &dialogs, PayeeListSort &sort)
+{
+    CheckAllResult result;
+    if (report.Payees.isEmpty()) {
+        dialogs.showMessage(noPayeesToCheckMessage);
+        return result;
+    }
+    const bool empdupeFileOnly = report.EmpdupeFileOnly() != 0;
+    for (auto &[payeeID, record] : report.Payees) {
+        if (!knownType(record.PayeeType)) {
+            dialogs.showMessage(
+                QStringLiteral("Invalid Payee Type - Please contact Ostrel about this error."));
+        } else {
+            ++result.checkedCount;
+        }
+        // A payee of an unknown type is marked too, so that an earlier "Yes" cannot let it be
+        // left out of the lodgement file.
+        if (!checkStoredPayee(record, report.ReportYearNumber, empdupeFileOnly))
+            ++result.ErrorCount;
+        result.modified = true;
+    }
+    if (result.checkedCount == 0)
+        dialogs.showMessage(noPayeesToCheckMessage);
+    else if (result.ErrorCount > 0)
+        dialogs.showMessage(
+            QStringLiteral("Completed - Errors were detected.\n\nPayee List has been sorted by the "
+                           "Checked column to move all Payees that need to be Updated to the top of "
+                           "the List for easy identification."));
+    else
+        dialogs.showMessage(QStringLiteral("Completed - there were no errors."),
+                            UserDialogs::Icon::Information);
+    sort.setSort(PayeeListSort::CheckedColumn, true);
+    return result;
+}
+
+} // namespace tallyfen

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/CCards.h"
+
+namespace tallyfen {
+
+class PayeeListSort;
+class Report;
+class UserDialogs;
+
+struct CheckAllResult
+{
+    int ErrorCount = 0;   // payees marked "Error", those of an unknown type included
+    int checkedCount = 0; // payees of a known type that were checked
+    bool modified = false;
+};
+
+// Checks one stored payee in the Check All form: on success every field is written back
+// tidied and Checked becomes "Yes"; on failure only Checked changes, to "Error". False when
+// the payee failed or its type is unknown.
+bool checkStoredPayee(CCards &record, int reportYear, bool empdupeFileOnly);
+
+// Checks every payee of the Report, shows the closing message and leaves the payee list
+// sorted by "Checked".
+CheckAllResult CheckAll(Report &report, UserDialogs &dialogs, PayeeListSort &sort);
+
+extern const QString noPayeesToCheckMessage;
+
+} // namespace tallyfen

@@ -1,0 +1,352 @@
+#include "FieldRules.h"
+
+#include "CCharCheck.h"
+#include "common/UserDialogs.h"
+
+#include <QDate>
+
+#include <limits>
+
+namespace tallyfen {
+
+const QString abnMessage = QStringLiteral("ABN must be 11 digits, no spaces.");
+const QString fileReferenceMessage =
+    QStringLiteral("The File Ref contains invalid characters, please use alpha numerics only.");
+
+QString TrimField(const QString &text)
+{
+    return text.trimmed();
+}
+
+QString CollapseSpaces(const QString &text)
+{
+    static const QString twoSpaces = QStringLiteral("  ");
+    if (!text.contains(twoSpaces))
+        return text;
+    QString collapsed = text;
+    while (collapsed.contains(twoSpaces))
+        collapsed.replace(twoSpaces, QStringLiteral(" "));
+    return collapsed;
+}
+
+QString tidyText(const QString &text)
+{
+    return CollapseSpaces(TrimField(text));
+}
+
+QString removeSpaces(const QString &text)
+{
+    if (!text.contains(u' '))
+        return text;
+    QString without = text;
+    without.remove(u' ');
+    return without;
+}
+
+namespace {
+
+// The reading of strtol on the UTF-8 form: optional C white space and sign, then digits.
+// Returns false when there are no digits or anything follows them.
+bool readWholeNumber(QStringView text, qint64 &value)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == u' ' || (text[i] >= u'\t' && text[i] <= u'\r')))
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    const qsizetype firstDigit = i;
+    qint64 magnitude = 0;
+    for (; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        // Anything beyond 32 bits is clamped below; stop growing well before 64 bits overflow.
+        if (magnitude < (qint64(1) << 40))
+            magnitude = magnitude * 10 + (text[i].unicode() - u'0');
+    }
+    if (i == firstDigit || i != n)
+        return false;
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+} // namespace
+
+qint32 ParseAmount(QStringView text)
+{
+    if (text.isEmpty())
+        return 0;
+    qint64 value = 0;
+    if (!readWholeNumber(text, value))
+        return InvalidAmountMarker;
+    if (value > std::numeric_limits<qint32>::max())
+        return std::numeric_limits<qint32>::max();
+    if (value < std::numeric_limits<qint32>::min())
+        return std::numeric_limits<qint32>::min();
+    return qint32(value);
+}
+
+bool isWholeNumber(QStringView text)
+{
+    qint64 value = 0;
+    return readWholeNumber(text, value);
+}
+
+int decimalWidth(qint64 value)
+{
+    int width = value < 0 ? 2 : 1;
+    for (quint64 rest = value < 0 ? quint64(0) - quint64(value) : quint64(value); rest >= 10; rest /= 10)
+        ++width;
+    return width;
+}
+
+bool IsValidTFN(QStringView text)
+{
+    if (text.size() != 9 || text == u"000000000")
+        return false;
+    if (text == u"111111111" || text == u"333333333" || text == u"444444444")
+        return true;
+    if (text == u"987654321")
+        return false;
+    static constexpr int weights[9] = {10, 7, 8, 4, 6, 3, 5, 2, 1};
+    int sum = 0;
+    for (int i = 0; i < 9; ++i) {
+        if (text[i] < u'0' || text[i] > u'9')
+            return false;
+        sum += (text[i].unicode() - u'0') * weights[i];
+    }
+    return sum % 11 == 0;
+}
+
+bool IsValidABN(QStringView text, UserDialogs *dialogs)
+{
+    bool allDigits = text.size() == 11;
+    for (qsizetype i = 0; allDigits && i < text.size(); ++i)
+        allDigits = text[i] >= u'0' && text[i] <= u'9';
+    if (!allDigits) {
+        if (dialogs)
+            dialogs->showMessage(abnMessage, UserDialogs::Icon::Information);
+        return false;
+    }
+    static constexpr int weights[11] = {10, 1, 3, 5, 7, 9, 11, 13, 15, 17, 19};
+    int sum = 0;
+    for (int i = 0; i < 11; ++i) {
+        const int digit = text[i].unicode() - u'0' - (i == 0 ? 1 : 0);
+        sum += digit * weights[i];
+    }
+    return sum % 89 <= 0;
+}
+
+bool isStateCode(QStringView state)
+{
+    static constexpr const char16_t *codes[] = {u"ACT", u"NSW", u"NT", u"QLD", u"SA",
+                                                u"TAS", u"VIC", u"WA", u"OTH"};
+    for (const char16_t *code : codes) {
+        if (state == code)
+            return true;
+    }
+    return false;
+}
+
+QString tidyDayOrMonth(const QString &text)
+{
+    QString part = removeSpaces(text);
+    if (part.isEmpty() || part == u"0")
+        return QStringLiteral("00");
+    return part;
+}
+
+QString tidyYear(const QString &text)
+{
+    QString part = removeSpaces(text);
+    if (part.isEmpty() || part == u"0")
+        return QStringLiteral("0000");
+    return part;
+}
+
+QString padYear(const QString &year)
+{
+    return year.size() < 4 ? year.rightJustified(4, u'0') : year;
+}
+
+namespace {
+
+void add(Findings &findings, const char *field, Finding::Severity severity = Finding::Severity::Error)
+{
+    findings.append(Finding{field, severity, QString()});
+}
+
+bool isAustralia(QStringView country)
+{
+    return country.isEmpty() || country == u"AUSTRALIA" || country == u"AU" || country == u"AUS" ||
+           country == u"AUST";
+}
+
+void countryRules(QStringView state, qint64 postcode, QStringView country, const PlaceFields &fields,
+                  Findings &findings)
+{
+    const bool overseasState = state == u"OTH";
+    if (postcode == 9999 && !overseasState) {
+        add(findings, fields.postcode);
+        add(findings, fields.state);
+    }
+    if (overseasState && postcode != 9999) {
+        add(findings, fields.postcode);
+        add(findings, fields.state);
+    }
+    if (overseasState && postcode == 9999 && isAustralia(country)) {
+        add(findings, fields.postcode);
+        add(findings, fields.state);
+        add(findings, fields.country);
+    }
+    if (!overseasState && !country.isEmpty() && country != u"AUSTRALIA")
+        add(findings, fields.country);
+    if (!country.isEmpty() && CCharCheck::TextCharSet().FindInvalidChar(country) > 0)
+        add(findings, fields.country);
+}
+
+} // namespace
+
+void payeePlaceRule(qint64 postcode, int postcodeWidth, QStringView state, QStringView country,
+                    Findings &findings)
+{
+    const PlaceFields fields{"Postcode", "State", "Country"};
+    if (postcodeWidth > 4)
+        add(findings, fields.postcode);
+    // A negative postcode is as meaningless as 0.
+    if (postcode <= 0)
+        add(findings, fields.postcode);
+    if (postcode > 9999)
+        add(findings, fields.postcode);
+    if (postcode >= 1 && postcode <= 999 && state != u"NT")
+        add(findings, fields.postcode);
+    if (!isStateCode(state))
+        add(findings, fields.state);
+    countryRules(state, postcode, country, fields, findings);
+}
+
+void enteredPlaceRule(QStringView postcode, QStringView state, QStringView country, const PlaceFields &fields,
+                      Findings &findings)
+{
+    if (postcode.size() != 4 && !(postcode.size() == 3 && state == u"NT"))
+        add(findings, fields.postcode);
+    const qint32 value = ParseAmount(postcode);
+    if (value == InvalidAmountMarker || value < 100)
+        add(findings, fields.postcode);
+    if (!isStateCode(state))
+        add(findings, fields.state);
+    countryRules(state, value, country, fields, findings);
+}
+
+void textRule(QStringView text, const char *field, bool required, Findings &findings)
+{
+    if (text.isEmpty()) {
+        if (required)
+            add(findings, field);
+        return;
+    }
+    if (CCharCheck::TextCharSet().FindInvalidChar(text) > 0)
+        add(findings, field);
+}
+
+void payeeNamesRule(QStringView surname, QStringView firstName, QStringView secondName, Findings &findings)
+{
+    textRule(surname, "Surname", true, findings);
+    if (surname.size() == 1)
+        add(findings, "Surname", Finding::Severity::Warning);
+    if (firstName.isEmpty() && secondName.isEmpty())
+        add(findings, "FirstName", Finding::Severity::Warning);
+    if (firstName.size() == 1)
+        add(findings, "FirstName", Finding::Severity::Warning);
+    textRule(firstName, "FirstName", false, findings);
+    textRule(secondName, "SecondName", false, findings);
+    if (!secondName.isEmpty() && firstName.isEmpty())
+        add(findings, "FirstName");
+}
+
+void dateOfBirthRule(QStringView day, QStringView month, QStringView year, const DateOfBirthLimits &limits,
+                     Findings &findings)
+{
+    const bool dayKnown = day != u"00";
+    const bool monthKnown = month != u"00";
+    const bool yearKnown = year != u"0000";
+    const qint32 d = ParseAmount(day);
+    const qint32 m = ParseAmount(month);
+    const qint32 y = ParseAmount(year);
+    // Parts below 1 ("000", "-3") name no day, month or year either.
+    if (dayKnown && (d == InvalidAmountMarker || d > 31 || d < 1))
+        add(findings, "DobDay");
+    if (monthKnown && (m == InvalidAmountMarker || m > 12 || m < 1))
+        add(findings, "DobMonth");
+    if (yearKnown) {
+        if (y == InvalidAmountMarker || y < 1)
+            add(findings, "DobYear");
+        else if (limits.errorBand && y >= limits.reportYear - 3)
+            add(findings, "DobYear");
+        else if (y <= 1900 || y >= limits.reportYear - 10)
+            add(findings, "DobYear", Finding::Severity::Warning);
+    }
+    if (dayKnown && monthKnown && yearKnown) {
+        if (!QDate(y, m, d).isValid())
+            add(findings, "DobDay");
+    } else if (dayKnown && monthKnown) {
+        const bool shortMonth = m == 4 || m == 6 || m == 9 || m == 11;
+        if ((m == 2 && (d == 30 || d == 31)) || (d == 31 && shortMonth) ||
+            (limits.rejectFeb29NoYear && m == 2 && d == 29))
+            add(findings, "DobDay");
+    }
+}
+
+QDate periodDateRule(QStringView day, QStringView month, QStringView year, int reportYear,
+                     const DateFields &fields, Findings &findings)
+{
+    const qint32 d = ParseAmount(day);
+    const qint32 m = ParseAmount(month);
+    const qint32 y = ParseAmount(year);
+    bool partsRead = true;
+    if (day == u"00" || d < 1 || d == InvalidAmountMarker) {
+        add(findings, fields.day);
+        partsRead = false;
+    }
+    if (month == u"00" || m < 1 || m == InvalidAmountMarker) {
+        add(findings, fields.month);
+        partsRead = false;
+    }
+    if (year == u"0000" || y < 1 || y == InvalidAmountMarker) {
+        add(findings, fields.year);
+        partsRead = false;
+    }
+    if (!partsRead)
+        return QDate();
+    const QDate date(y, m, d);
+    if (!date.isValid()) {
+        add(findings, fields.day);
+        return QDate();
+    }
+    if (date < QDate(reportYear - 1, 7, 1) || date > QDate(reportYear, 6, 30)) {
+        add(findings, fields.day);
+        return QDate();
+    }
+    return date;
+}
+
+bool fileReferenceRule(const QString &reference, QString *tidied)
+{
+    const QString text = tidyText(reference);
+    if (tidied)
+        *tidied = text;
+    return CCharCheck::FileRefCharSet().FindInvalidChar(text) == 0;
+}
+
+void phoneRule(QStringView phone, const char *field, bool required, Findings &findings)
+{
+    if (phone.isEmpty() && required)
+        add(findings, field);
+    if (phone.size() > 15)
+        add(findings, field);
+    if (CCharCheck::PhoneCharSet().FindInvalidChar(phone) > 0)
+        add(findings, field);
+}
+
+} // namespace tallyfen

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "model/CCards.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace tallyfen {
+
+// The seven column texts of a payee in the payee lists: Payee ID, Emp No, Type, Surname,
+// Given Name, TFN/ABN (grouped) and Checked.
+QStringList payeeListRow(const CCards &record);
+
+// The identifier a list shows: the ABN of a Voluntary Agreement BUS payee, else the TFN;
+// eleven-character ABNs grouped 2-3-3-3, nine-character TFNs 3-3-3.
+QString shownIdentifier(const CCards &record);
+
+// What Copy puts on the clipboard: the fixed header, an empty line, then the rows in the order
+// given, TAB-separated, each line ended by CR LF.
+QString payeeListCopyText(const QList<QStringList> &rows);
+
+} // namespace tallyfen

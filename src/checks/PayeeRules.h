@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Finding.h"
+#include "model/CCards.h"
+
+#include <QHash>
+#include <QString>
+
+namespace tallyfen {
+
+class UserDialogs;
+
+// A payee as a check sees it: the record, and for a screen the texts of its number fields as
+// typed (by field name). A number field without a typed text is read from the record, as
+// Check All reads stored payees.
+struct PayeeEntry
+{
+    CCards record;
+    QHash<QString, QString> typedNumbers;
+};
+
+// The two ways the payee rules are read: on a payee screen, or by Check All.
+struct CheckContext
+{
+    enum class Form { Screen, CheckAll };
+
+    Form form = Form::CheckAll;
+    int reportYear = 0;
+    bool empdupeFileOnly = false;
+    // Shows the ABN message on a screen; Check All gives none.
+    UserDialogs *dialogs = nullptr;
+};
+
+// Everything one rule set found, with the record as it would be stored: texts tidied and
+// numbers read from their typed texts. Findings keep the order in which the rules run.
+struct PayeeCheck
+{
+    CCards tidied;
+    Findings findings;
+
+    int errorCount() const;
+    // Warnings and 999999 amounts: both are warnings on a screen.
+    int warningCount() const;
+    // Check All fails a payee on any error and any 999999 amount, and on a warning unless the
+    // payee's warnings were accepted.
+    bool passesCheckAll() const;
+};
+
+PayeeCheck checkInbPayee(const PayeeEntry &entry, const CheckContext &context);
+PayeeCheck checkEtpPayee(const PayeeEntry &entry, const CheckContext &context);
+PayeeCheck checkBusPayee(const PayeeEntry &entry, const CheckContext &context);
+
+// Runs the rule set of the record's PayeeType; false, with nothing checked, when the type is
+// none of "INB", "ETP" and "BUS".
+bool checkPayee(const PayeeEntry &entry, const CheckContext &context, PayeeCheck &result);
+
+} // namespace tallyfen

@@ -1,0 +1,69 @@
+#include "PayerRules.h"
+
+#include "EntityRules.h"
+#include "FieldRules.h"
+
+namespace tallyfen {
+
+const QString payerSaveMessage =
+    QStringLiteral("Please correct all fields marked with an 'E' and press Save again.");
+
+const char *payerEntryFieldName(PayerEntryField field)
+{
+    static constexpr const char *names[PayerEntryFieldCount] = {
+        "PayerRef",          "PayerName",         "PayerTradingName", "PayerABN",      "PayerBranch",
+        "PayerAddressLine1", "PayerAddressLine2", "PayerSuburb",      "PayerPostcode", "PayerState",
+        "PayerCountry",      "PayerContact",      "PayerPhone",       "PayerFax"};
+    return names[field];
+}
+
+namespace {
+
+void addError(Findings &findings, PayerEntryField field)
+{
+    findings.append(Finding{payerEntryFieldName(field), Finding::Severity::Error, QString()});
+}
+
+} // namespace
+
+PayerValidation validatePayer(const PayerTexts &texts, UserDialogs *dialogs)
+{
+    PayerValidation v;
+    PayerTexts &t = v.tidied;
+    Findings &f = v.findings;
+    for (int i = 0; i < PayerEntryFieldCount; ++i)
+        t[i] = tidyText(texts[i]);
+    t[PayerEntryState] = t[PayerEntryState].toUpper();
+    t[PayerEntryCountry] = t[PayerEntryCountry].toUpper();
+    t[PayerEntryABN] = removeSpaces(t[PayerEntryABN]).remove(u'-');
+
+    textRule(t[PayerEntryName], payerEntryFieldName(PayerEntryName), true, f);
+    textRule(t[PayerEntryTradingName], payerEntryFieldName(PayerEntryTradingName), false, f);
+
+    const QString &abn = t[PayerEntryABN];
+    if (abn.isEmpty() || !isValidAbnOrWpn(abn, dialogs))
+        addError(f, PayerEntryABN);
+
+    const QString &branch = t[PayerEntryBranch];
+    if (branch.isEmpty() || branch.size() != 3 || !isWholeNumber(branch) ||
+        (ParseAmount(branch) == 0 && !isWpn(abn)))
+        addError(f, PayerEntryBranch);
+
+    for (PayerEntryField field : {PayerEntryAddressLine1, PayerEntrySuburb})
+        textRule(t[field], payerEntryFieldName(field), true, f);
+    textRule(t[PayerEntryAddressLine2], payerEntryFieldName(PayerEntryAddressLine2), false, f);
+    if (!t[PayerEntryAddressLine2].isEmpty() && t[PayerEntryAddressLine1].isEmpty())
+        addError(f, PayerEntryAddressLine2);
+
+    enteredPlaceRule(t[PayerEntryPostcode], t[PayerEntryState], t[PayerEntryCountry],
+                     {payerEntryFieldName(PayerEntryPostcode), payerEntryFieldName(PayerEntryState),
+                      payerEntryFieldName(PayerEntryCountry)},
+                     f);
+
+    textRule(t[PayerEntryContact], payerEntryFieldName(PayerEntryContact), true, f);
+    phoneRule(t[PayerEntryPhone], payerEntryFieldName(PayerEntryPhone), true, f);
+    phoneRule(t[PayerEntryFax], payerEntryFieldName(PayerEntryFax), false, f);
+    return v;
+}
+
+} // namespace tallyfen
