@@ -1,6 +1,8 @@
 #include "ReportDocument.h"
 
+#include "Preferences.h"
 #include "RecentFiles.h"
+#include "model/PayerList.h"
 #include "model/Report.h"
 #include "model/ReportFile.h"
 
@@ -13,8 +15,15 @@ const QString ReportDocument::untitled = QStringLiteral("Untitled");
 static const QString reportFilterOpen = QStringLiteral("Tallyfen Files: (*.tlyf)|*.tlyf||");
 static const QString reportFilterSave = QStringLiteral("Tallyfen Files (*.tlyf)|*.tlyf|");
 
-ReportDocument::ReportDocument(Report &report, RecentFiles *recentFiles) : data(report), recentFiles(recentFiles)
+ReportDocument::ReportDocument(Report &report, RecentFiles *recentFiles, Preferences *preferences,
+                               PayerList *payerList)
+    : data(report), recentFiles(recentFiles), preferences(preferences), payerList(payerList)
 {
+}
+
+QString ReportDocument::reportsFolder() const
+{
+    return preferences ? preferences->folder(Preferences::ReportsFolder) : QString();
 }
 
 Outcome ReportDocument::askToSaveChanges(UserDialogs &dialogs)
@@ -52,7 +61,7 @@ Outcome ReportDocument::open(UserDialogs &dialogs)
     FileBox box;
     box.defaultExtension = QStringLiteral("tlyf");
     box.filter = reportFilterOpen;
-    box.startFolder = reportsFolder;
+    box.startFolder = reportsFolder();
     box.mustExist = true;
     const QString path = dialogs.openFileName(box);
     if (path.isEmpty())
@@ -79,6 +88,8 @@ Outcome ReportDocument::openPath(const QString &path, UserDialogs &dialogs)
     switch (result) {
     case ReportFile::ReadResult::Loaded:
     case ReportFile::ReadResult::LoadedInPart:
+        if (payerList && preferences)
+            payerList->checkReportPayer(data, preferences->folder(Preferences::PayerListFolder), dialogs);
         if (recentFiles)
             recentFiles->add(path);
         return Outcome::Done;
@@ -117,7 +128,7 @@ Outcome ReportDocument::saveWithName(const QString &proposedName, UserDialogs &d
     box.defaultExtension = QStringLiteral("tlyf");
     box.proposedName = proposedName;
     box.filter = reportFilterSave;
-    box.startFolder = reportsFolder;
+    box.startFolder = reportsFolder();
     box.overwritePrompt = true;
     const QString path = dialogs.saveFileName(box);
     if (path.isEmpty())

@@ -6,6 +6,8 @@
 
 namespace tallyfen {
 
+class PayerList;
+class Preferences;
 class RecentFiles;
 class Report;
 
@@ -16,7 +18,10 @@ class ReportDocument
 public:
     static const QString untitled;
 
-    ReportDocument(Report &report, RecentFiles *recentFiles = nullptr);
+    // Without preferences the file boxes start in the toolkit's folder and opening a Report
+    // skips the Payer check.
+    ReportDocument(Report &report, RecentFiles *recentFiles = nullptr, Preferences *preferences = nullptr,
+                   PayerList *payerList = nullptr);
 
     Report &report() { return data; }
     const Report &report() const { return data; }
@@ -26,9 +31,6 @@ public:
     void setModified(bool on = true) { modified = on; }
     // True when the last open stopped early and the user was warned.
     bool openedInPart() const { return inPart; }
-
-    // Folder in which the Open and Save As boxes start.
-    void setReportsFolder(const QString &folder) { reportsFolder = folder; }
 
     Outcome newReport(UserDialogs &dialogs);
     Outcome open(UserDialogs &dialogs);
@@ -45,12 +47,14 @@ private:
     Outcome askToSaveChanges(UserDialogs &dialogs);
     Outcome saveWithName(const QString &proposedName, UserDialogs &dialogs);
     Outcome writeTo(const QString &path, UserDialogs &dialogs);
+    QString reportsFolder() const;
 
     Report &data;
     RecentFiles *recentFiles;
+    Preferences *preferences;
+    PayerList *payerList;
     QString docTitle = untitled;
     QString docPath;
-    QString reportsFolder;
     bool modified = false;
     bool inPart = false;
 };

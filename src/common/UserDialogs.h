@@ -8,6 +8,7 @@ namespace tallyfen {
 // each implementation turns it into whatever its toolkit needs.
 struct FileBox
 {
+    QString title; // empty for the toolkit's own
     QString defaultExtension;
     QString proposedName;
     QString filter;

@@ -3,6 +3,7 @@
 #include "ArchiveReader.h"
 #include "ArchiveWriter.h"
 #include "Report.h"
+#include "common/WriteAccess.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -154,7 +155,7 @@ bool ReportFile::write(const QString &path, const Report &report, QString *error
     if (file.open(QIODevice::WriteOnly) && writeTo(file, report) && file.commit())
         return true;
     if (error) {
-        if (!QFileInfo(QFileInfo(path).absolutePath()).isWritable())
+        if (probeWriteAccess(QFileInfo(path).absolutePath()) == WriteAccess::Denied)
             *error = QStringLiteral("Sorry1 - you do not seem to have write access to this \nfolder, please try "
                                     "a different location.");
         else

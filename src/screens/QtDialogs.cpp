@@ -53,6 +53,8 @@ QString QtDialogs::runFileDialog(const FileBox &box, bool saving)
     QFileDialog dialog(parent);
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving || !box.mustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!box.title.isEmpty())
+        dialog.setWindowTitle(box.title);
     dialog.setNameFilters(nameFilters(box.filter));
     QString suffix = box.defaultExtension;
     dialog.setDefaultSuffix(suffix.remove(QStringLiteral("*.")).remove(u'.'));

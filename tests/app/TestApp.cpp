@@ -1,3 +1,4 @@
+#include "app/Preferences.h"
 #include "app/RecentFiles.h"
 #include "app/ReportDocument.h"
 #include "app/YearChoice.h"
@@ -104,9 +105,11 @@ void TestApp::newAsksAboutUnsavedChanges()
 
 void TestApp::saveAsksForANameOnce()
 {
+    QSettings settings;
+    settings.setValue(QStringLiteral("User Preferences/Path Saved Reports"), dir->path());
+    Preferences preferences(settings);
     Report report;
-    ReportDocument document(report);
-    document.setReportsFolder(dir->path());
+    ReportDocument document(report, nullptr, &preferences);
     document.setModified();
     ScriptedDialogs dialogs;
     const QString path = dir->filePath(QStringLiteral("first.tlyf"));
@@ -159,10 +162,11 @@ void TestApp::saveAsProposesTheFileName()
 void TestApp::openSetsTitleAndRecentFiles()
 {
     QSettings settings;
+    settings.setValue(QStringLiteral("User Preferences/Path Saved Reports"), dir->path());
+    Preferences preferences(settings);
     RecentFiles recent(settings);
     Report report;
-    ReportDocument document(report, &recent);
-    document.setReportsFolder(dir->path());
+    ReportDocument document(report, &recent, &preferences);
     const QString path = writeReport(QStringLiteral("payer one.tlyf"), QStringLiteral("Payer One"));
     ScriptedDialogs dialogs;
     dialogs.chooseFile(path);

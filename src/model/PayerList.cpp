@@ -1,0 +1,132 @@
+#include "PayerList.h"
+
+#include "ArchiveReader.h"
+#include "ArchiveWriter.h"
+#include "Report.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QSaveFile>
+
+namespace tallyfen {
+
+const QString PayerList::fileName = QStringLiteral("LivePayerList.mpl");
+
+const CPayers *PayerList::find(const QString &key) const
+{
+    auto it = entries.find(key);
+    return it == entries.end() ? nullptr : &it->second;
+}
+
+PayerList::ReadResult PayerList::readEntries(const QString &path,
+                                             const std::function<void(const QString &, const CPayers &)> &entry)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return ReadResult::CannotOpen;
+    const QByteArray bytes = file.readAll();
+    ArchiveReader ar(bytes);
+    qint32 count = 0;
+    ar.value(count);
+    for (qint32 i = 0; i < count && ar.ok(); ++i) {
+        QString key;
+        CPayers payer;
+        ar.value(key);
+        for (QString CPayers::*text : CPayers::texts())
+            ar.value(payer.*text);
+        ar.value(payer.Date);
+        if (ar.ok())
+            entry(key, payer);
+    }
+    return ar.ok() ? ReadResult::Read : ReadResult::ReadFailure;
+}
+
+PayerList::ReadResult PayerList::load(const QString &path)
+{
+    if (!QFile::exists(path))
+        return ReadResult::CannotOpen;
+    Container read;
+    const ReadResult result =
+        readEntries(path, [&](const QString &key, const CPayers &payer) { read.insert_or_assign(key, payer); });
+    if (result != ReadResult::CannotOpen)
+        entries = std::move(read);
+    return result;
+}
+
+static bool writeTo(QIODevice &device, const PayerList &list)
+{
+    ArchiveWriter ar(device);
+    ar.value(qint32(list.count()));
+    for (const auto &[key, payer] : list) {
+        ar.value(key);
+        for (QString CPayers::*text : CPayers::texts())
+            ar.value(payer.*text);
+        ar.value(payer.Date);
+    }
+    return ar.flush();
+}
+
+QByteArray PayerList::toBytes() const
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    writeTo(buffer, *this);
+    return bytes;
+}
+
+bool PayerList::write(const QString &path) const
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && writeTo(file, *this) && file.commit())
+        return true;
+    file.cancelWriting();
+    return false;
+}
+
+void PayerList::copyIntoReport(const QString &key, const CPayers &payer, Report &report)
+{
+    report.PayerKey() = key;
+    report.PayerRef = payer.Ref;
+    report.Payer[PayerName] = payer.LegalName;
+    report.Payer[PayerTradingName] = payer.TradingName;
+    report.Payer[PayerABN] = payer.ABN;
+    report.Payer[PayerBranch] = payer.Branch;
+    report.Payer[PayerAddressLine1] = payer.AddressLine1;
+    report.Payer[PayerAddressLine2] = payer.AddressLine2;
+    report.Payer[PayerSuburb] = payer.Suburb;
+    report.Payer[PayerState] = payer.State;
+    report.Payer[PayerPostcode] = payer.PCode;
+    report.Payer[PayerCountry] = payer.Country;
+    report.Payer[PayerContact] = payer.ContactName;
+    report.Payer[PayerPhone] = payer.ContactTelephone;
+    report.Payer[PayerFax] = payer.FaxNo;
+    report.PayerDate() = payer.Date;
+}
+
+void PayerList::checkReportPayer(Report &report, const QString &folder, UserDialogs &dialogs)
+{
+    if (report.PayerKey().isEmpty())
+        return;
+    report.PayerNotInList() = 0;
+    if (load(folder + u'/' + fileName) == ReadResult::ReadFailure) {
+        report.PayerNotInList() = 2;
+        dialogs.showMessage(QStringLiteral("Unable to load Payer data from file"));
+        return;
+    }
+    const CPayers *payer = find(report.PayerKey());
+    if (!payer) {
+        report.PayerNotInList() = 2;
+        dialogs.showMessage(QStringLiteral(
+            "This Payer in this file is not in the current Payer List. \r\n\r\nYou must add this Payer to the Payer "
+            "List or select a Payer from the current Payer List if you intend to generate any files."));
+        return;
+    }
+    if (payer->ABN != report.Payer[PayerABN]) {
+        report.Payer[PayerABN] = payer->ABN;
+        dialogs.showMessage(QStringLiteral("The Payer's ABN has been changed as per the current Payer List"),
+                            UserDialogs::Icon::Information);
+    }
+}
+
+} // namespace tallyfen

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "CPayers.h"
+#include "common/UserDialogs.h"
+
+#include <QByteArray>
+
+#include <functional>
+#include <map>
+
+namespace tallyfen {
+
+class Report;
+
+// The Payer List shared by all Reports: entries keyed by ABN followed by branch, in plain
+// code-unit order of the keys, kept in the file "LivePayerList.mpl".
+class PayerList
+{
+public:
+    using Container = std::map<QString, CPayers>;
+    static const QString fileName;
+
+    const CPayers *find(const QString &key) const;
+    bool contains(const QString &key) const { return entries.count(key) != 0; }
+    void store(const QString &key, const CPayers &payer) { entries.insert_or_assign(key, payer); }
+    void remove(const QString &key) { entries.erase(key); }
+    void clear() { entries.clear(); }
+    int count() const { return int(entries.size()); }
+    Container::const_iterator begin() const { return entries.begin(); }
+    Container::const_iterator end() const { return entries.end(); }
+
+    enum class ReadResult { Read, CannotOpen, ReadFailure };
+    // Reads a Payer List file's entries one by one, in file order, handing each to the callback
+    // with its key. Stops at the first value that cannot be read.
+    static ReadResult readEntries(const QString &path,
+                                  const std::function<void(const QString &, const CPayers &)> &entry);
+    // Replaces the list by the file's entries; a file that cannot be opened leaves it as it is.
+    ReadResult load(const QString &path);
+
+    QByteArray toBytes() const;
+    // Writes the whole list, complete or not at all. False when the file cannot be written.
+    bool write(const QString &path) const;
+
+    // The check made when a Report is opened: its Payer must still be in the Payer List of the
+    // given folder; an ABN changed in the list is taken over.
+    void checkReportPayer(Report &report, const QString &folder, UserDialogs &dialogs);
+
+    // Makes an entry the Payer of a Report.
+    static void copyIntoReport(const QString &key, const CPayers &payer, Report &report);
+
+private:
+    Container entries;
+};
+
+} // namespace tallyfen
