@@ -1,5 +1,7 @@
+#include "app/Preferences.h"
 #include "app/RecentFiles.h"
 #include "app/ReportDocument.h"
+#include "model/PayerList.h"
 #include "model/Report.h"
 #include "screens/CMainFrame.h"
 #include "screens/QtDialogs.h"
@@ -19,9 +21,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(TALLYFEN_VERSION));
 
     QSettings settings;
+    Preferences preferences(settings);
     RecentFiles recentFiles(settings);
+    PayerList payerList;
     Report report;
-    ReportDocument document(report, &recentFiles);
+    ReportDocument document(report, &recentFiles, &preferences, &payerList);
     QtDialogs dialogs;
 
     const QStringList arguments = QApplication::arguments();

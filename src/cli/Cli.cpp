@@ -1,11 +1,11 @@
 #include "Cli.h"
 
-#include "CliDialogs.h"
+#include "CliCommand.h"
+
+#include "CliSession.h"
+#include "PayerCommands.h"
 #include "ReportJson.h"
-#include "app/ReportDocument.h"
 #include "app/YearChoice.h"
-#include "model/Report.h"
-#include "model/ReportFile.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>
@@ -14,73 +14,45 @@
 
 namespace tallyfen {
 
+const QCommandLineOption &yesOption()
+{
+    static const QCommandLineOption option(QStringLiteral("yes"), QStringLiteral("Answer Yes to every question."));
+    return option;
+}
+
 namespace {
 
-struct Context
-{
-    QTextStream &out;
-    QTextStream &err;
-    QCommandLineParser &parser;
-};
-
-struct Command
-{
-    const char *name;
-    const char *arguments; // shown in the usage line
-    const char *summary;
-    QList<QCommandLineOption> options;
-    int positionalCount;
-    std::function<int(Context &)> run;
-};
-
-const QCommandLineOption yesOption(QStringLiteral("yes"), QStringLiteral("Answer Yes to every question."));
-
-// Opens a Report with the messages the desktop program shows. Returns ExitDone, ExitProblems
-// when it opened only in part, or ExitRefused.
-int openReport(ReportDocument &document, const QString &path, UserDialogs &dialogs)
-{
-    if (document.openPath(path, dialogs) != Outcome::Done)
-        return ExitRefused;
-    return document.openedInPart() ? ExitProblems : ExitDone;
-}
+using Context = CliContext;
+using Command = CliCommand;
 
 int newCommand(Context &c)
 {
-    CliDialogs dialogs(c.err, c.parser.isSet(yesOption));
-    Report report;
-    ReportDocument document(report);
-    if (!applyReportYear(report, c.parser.value(QStringLiteral("year")), dialogs)) {
+    CliSession session(c.err, c.parser.isSet(yesOption()));
+    if (!applyReportYear(session.report, c.parser.value(QStringLiteral("year")), session.dialogs)) {
         c.err << "The year must be one of " << reportYearChoices().join(QStringLiteral(", ")) << ".\n";
         return ExitUsage;
     }
-    dialogs.queuePath(c.parser.positionalArguments().at(0));
-    const Outcome saved = document.saveAs(dialogs);
-    return saved == Outcome::Done ? ExitDone : ExitRefused;
+    return session.saveAs(c.parser.positionalArguments().at(0));
 }
 
 int saveAsCommand(Context &c)
 {
-    CliDialogs dialogs(c.err, c.parser.isSet(yesOption));
-    Report report;
-    ReportDocument document(report);
+    CliSession session(c.err, c.parser.isSet(yesOption()));
     const QStringList files = c.parser.positionalArguments();
-    const int opened = openReport(document, files.at(0), dialogs);
+    const int opened = session.open(files.at(0));
     if (opened == ExitRefused)
         return opened;
-    dialogs.queuePath(files.at(1));
-    if (document.saveAs(dialogs) != Outcome::Done)
-        return ExitRefused;
-    return opened;
+    const int saved = session.saveAs(files.at(1));
+    return saved == ExitDone ? opened : saved;
 }
 
 int showCommand(Context &c)
 {
-    CliDialogs dialogs(c.err, false);
-    Report report;
-    ReportDocument document(report);
-    const int opened = openReport(document, c.parser.positionalArguments().at(0), dialogs);
+    CliSession session(c.err, false);
+    const int opened = session.open(c.parser.positionalArguments().at(0));
     if (opened == ExitRefused)
         return opened;
+    const Report &report = session.report;
     if (c.parser.isSet(QStringLiteral("json"))) {
         writeReportJson(report, c.out);
     } else {
@@ -99,13 +71,16 @@ const QList<Command> &commands()
         {"new", "REPORT", "Write an empty Report for a financial year.",
          {QCommandLineOption(QStringLiteral("year"), QStringLiteral("Year ended 30 June, 2012 to 2027."),
                              QStringLiteral("YYYY")),
-          yesOption},
+          yesOption()},
          1, newCommand},
         {"save-as", "REPORT NEWFILE", "Open a Report and save it under a new name in the current format.",
-         {yesOption}, 2, saveAsCommand},
+         {yesOption()}, 2, saveAsCommand},
         {"show", "REPORT", "Print what a Report holds.",
          {QCommandLineOption(QStringLiteral("json"), QStringLiteral("Print the whole Report as one JSON object."))},
          1, showCommand},
+        payersCommand(),
+        setPayerCommand(),
+        setSupplierCommand(),
     };
     return list;
 }
@@ -160,7 +135,7 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
             out << usage << parser.helpText().section(u'\n', 1) << '\n';
             return ExitDone;
         }
-        if (parser.positionalArguments().size() != command.positionalCount) {
+        if (command.positionalCount >= 0 && parser.positionalArguments().size() != command.positionalCount) {
             err << usage;
             return ExitUsage;
         }
