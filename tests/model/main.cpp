@@ -1,3 +1,4 @@
+#include "TestPayerList.h"
 #include "TestPayees.h"
 #include "TestReportFile.h"
 #include "support/TestMain.h"
@@ -5,5 +6,5 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    return runTests<TestPayees, TestReportFile>(argc, argv);
+    return runTests<TestPayees, TestReportFile, TestPayerList>(argc, argv);
 }

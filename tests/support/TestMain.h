@@ -3,8 +3,12 @@
 #include <QCoreApplication>
 #include <QTest>
 
+// TALLYFEN_TEST_CLASS, when set, picks the one class to run (a test run again unprivileged).
 template <class Test> int runTest(int argc, char *argv[])
 {
+    const QByteArray only = qgetenv("TALLYFEN_TEST_CLASS");
+    if (!only.isEmpty() && only != Test::staticMetaObject.className())
+        return 0;
     Test test;
     return QTest::qExec(&test, argc, argv);
 }
