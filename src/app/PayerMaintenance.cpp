@@ -134,6 +134,7 @@ QList<PayerMaintenance::Row> PayerMaintenance::rows() const
     for (const auto &[key, payer] : list)
         rows.append({key, payer});
     QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(rows.begin(), rows.end(), [&](const Row &a, const Row &b) {
         return collator.compare(a.payer.LegalName, b.payer.LegalName) < 0;
     });

@@ -1,3 +1,5 @@
+#include "TestApp.h"
+
 #include "app/Preferences.h"
 #include "app/RecentFiles.h"
 #include "app/ReportDocument.h"
@@ -18,32 +20,6 @@ using Answer = UserDialogs::Answer;
 static const QString unsavedQuestion =
     QStringLiteral("Changes have not been saved. Do you want save this Report before opening a new Report?");
 
-class TestApp : public QObject
-{
-    Q_OBJECT
-
-private Q_SLOTS:
-    void initTestCase();
-    void init();
-    void newAsksAboutUnsavedChanges_data();
-    void newAsksAboutUnsavedChanges();
-    void saveAsksForANameOnce();
-    void saveAsProposesTheFileName();
-    void openSetsTitleAndRecentFiles();
-    void openWrongFormatLeavesUntitled();
-    void openMissingFile();
-    void openCancelled();
-    void closeAsksToSave();
-    void recentFilesKeepFourNewestFirst();
-    void yearChoice_data();
-    void yearChoice();
-
-private:
-    QString writeReport(const QString &name, const QString &payerName);
-
-    std::unique_ptr<TestEnvironment> environment;
-    std::unique_ptr<QTemporaryDir> dir;
-};
 
 void TestApp::initTestCase()
 {
@@ -298,5 +274,3 @@ void TestApp::yearChoice()
     QCOMPARE(reportYearChoices().size(), 16);
 }
 
-QTEST_GUILESS_MAIN(TestApp)
-#include "TestApp.moc"

@@ -1,0 +1,10 @@
+#include "TestApp.h"
+#include "TestPayerMaintenance.h"
+#include "TestPreferences.h"
+#include "support/TestMain.h"
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    return runTests<TestApp, TestPreferences, TestPayerMaintenance>(argc, argv);
+}
