@@ -1,11 +1,14 @@
 #include "cli/Cli.h"
+#include "model/PayerList.h"
 #include "model/Report.h"
 #include "model/ReportFile.h"
 #include "support/ReportBytes.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -70,6 +73,8 @@ private Q_SLOTS:
     void saveAsOfDamagedReports_data();
     void saveAsOfDamagedReports();
     void saveIntoReadOnlyFolderKeepsOldFile();
+    void payersListExportImport();
+    void setPayerAndSupplier();
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
@@ -246,6 +251,94 @@ void TestCli::saveIntoReadOnlyFolderKeepsOldFile()
     QVERIFY2(process.readAllStandardError().contains("Sorry1 - you do not seem to have write access"),
              "access-denied message expected");
     QCOMPARE(readAll(path("out.tlyf")), QByteArray("the old Report"));
+}
+
+static QString livePayerList(const TestEnvironment &environment)
+{
+    const QString folder = environment.home() + QStringLiteral("/Documents/Tallyfen");
+    QDir().mkpath(folder);
+    return folder + u'/' + PayerList::fileName;
+}
+
+static CPayers acme(const QString &name)
+{
+    CPayers payer;
+    payer.LegalName = name;
+    payer.ABN = QStringLiteral("51824753556");
+    payer.Branch = QStringLiteral("001");
+    payer.AddressLine1 = QStringLiteral("1 MAIN ST");
+    return payer;
+}
+
+void TestCli::payersListExportImport()
+{
+    PayerList list;
+    list.store(QStringLiteral("51824753556001"), acme(QStringLiteral("ACME PTY LTD")));
+    QVERIFY(list.write(livePayerList(*environment)));
+
+    const Run listed = cli({"payers", "list"});
+    QCOMPARE(listed.code, 0);
+    QCOMPARE(listed.out, QStringLiteral("51824753556001\tACME PTY LTD\t\t51 824 753 556\n"));
+    const Run json = cli({"payers", "list", "--json"});
+    const QJsonArray entries = QJsonDocument::fromJson(json.out.toUtf8()).array();
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries[0].toObject().value("Key").toString(), QStringLiteral("51824753556001"));
+    QCOMPARE(entries[0].toObject().value("AddressLine1").toString(), QStringLiteral("1 MAIN ST"));
+
+    QCOMPARE(cli({"payers", "export", path("out.mpl")}).code, 0);
+    QCOMPARE(readAll(path("out.mpl")), list.toBytes());
+
+    PayerList incoming;
+    incoming.store(QStringLiteral("51824753556001"), acme(QStringLiteral("RENAMED")));
+    QVERIFY(incoming.write(path("in.mpl")));
+    const Run kept = cli({"payers", "import", path("in.mpl")});
+    QCOMPARE(kept.code, 0);
+    QVERIFY(kept.err.contains(QStringLiteral("already exists in the Payer List")));
+    QVERIFY(cli({"payers", "list"}).out.contains(QStringLiteral("ACME PTY LTD")));
+    QCOMPARE(cli({"payers", "import", path("in.mpl"), "--yes"}).code, 0);
+    QVERIFY(cli({"payers", "list"}).out.contains(QStringLiteral("RENAMED")));
+    QCOMPARE(cli({"payers", "remove"}).code, 2);
+}
+
+void TestCli::setPayerAndSupplier()
+{
+    PayerList list;
+    list.store(QStringLiteral("51824753556001"), acme(QStringLiteral("ACME PTY LTD")));
+    QVERIFY(list.write(livePayerList(*environment)));
+    QCOMPARE(cli({"new", path("r.tlyf"), "--year", "2024"}).code, 0);
+
+    const Run unknown = cli({"set-payer", path("r.tlyf"), "99999999999001"});
+    QCOMPARE(unknown.code, 3);
+    QCOMPARE(cli({"set-payer", path("r.tlyf"), "51824753556001"}).code, 0);
+
+    const Run noDefault = cli({"set-supplier", path("r.tlyf"), "--default"});
+    QCOMPARE(noDefault.code, 3);
+    QVERIFY2(noDefault.err.contains(QStringLiteral("SupplierName")), qPrintable(noDefault.err));
+
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("User Preferences"));
+    const QList<std::pair<const char *, const char *>> values = {
+        {"Supplier Name", "BUREAU PTY LTD"}, {"Supplier ABN", "51 824 753 556"}, {"Supplier SLine 1", "2 HIGH ST"},
+        {"Supplier SSuburb", "PERTH"},      {"Supplier SState", "WA"},          {"Supplier SPCode", "6000"},
+        {"Supplier PLine 1", "PO BOX 9"},   {"Supplier PSuburb", "PERTH"},      {"Supplier PState", "wa"},
+        {"Supplier PPCode", "6000"},        {"Supplier Contact", "SAM"},        {"Supplier Phone", "08 9999 9999"}};
+    for (const auto &[name, value] : values)
+        settings.setValue(QLatin1String(name), QLatin1String(value));
+    settings.endGroup();
+    settings.sync();
+    QCOMPARE(cli({"set-supplier", path("r.tlyf"), "--default"}).code, 0);
+
+    const QJsonObject json = QJsonDocument::fromJson(cli({"show", path("r.tlyf"), "--json"}).out.toUtf8()).object();
+    QCOMPARE(json.value("PayerName").toString(), QStringLiteral("ACME PTY LTD"));
+    QCOMPARE(json.value("PayerKey").toString(), QStringLiteral("51824753556001"));
+    QCOMPARE(json.value("SupplierABN").toString(), QStringLiteral("51824753556"));
+    QCOMPARE(json.value("SupplierPostalState").toString(), QStringLiteral("WA"));
+    QCOMPARE(json.value("SupplierSnapshot").toArray()[19].toString(), QStringLiteral("checked"));
+
+    // Once the Payer leaves the list, opening the Report says so.
+    QVERIFY(PayerList().write(livePayerList(*environment)));
+    const Run opened = cli({"show", path("r.tlyf")});
+    QVERIFY(opened.err.startsWith(QStringLiteral("This Payer in this file is not in the current Payer List.")));
 }
 
 QTEST_GUILESS_MAIN(TestCli)
