@@ -14,13 +14,6 @@ namespace tallyfen {
 
 static const QString payerListFilter = QStringLiteral("MPL Files (*.mpl)|*.mpl|All Files (*.*)|*.*||");
 
-QString groupedABN(const QString &abn)
-{
-    if (abn.size() != 11)
-        return abn;
-    return abn.left(2) + u' ' + abn.mid(2, 3) + u' ' + abn.mid(5, 3) + u' ' + abn.mid(8, 3);
-}
-
 PayerMaintenance::PayerMaintenance(PayerList &list, Preferences &preferences, Report &report)
     : list(list), preferences(preferences), report(report)
 {

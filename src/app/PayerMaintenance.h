@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checks/PayerRules.h"
+#include "common/GroupedABN.h"
 #include "common/UserDialogs.h"
 #include "model/CPayers.h"
 
@@ -74,8 +75,5 @@ private:
     Preferences &preferences;
     Report &report;
 };
-
-// "51824753556" shown as "51 824 753 556"; any other length as it is.
-QString groupedABN(const QString &abn);
 
 } // namespace tallyfen

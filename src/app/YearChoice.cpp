@@ -30,4 +30,52 @@ bool applyReportYear(Report &report, const QString &year, UserDialogs &dialogs)
     return true;
 }
 
+YearChoiceStart yearChoiceStart(const Report &report)
+{
+    if (!report.ReportYear.isEmpty())
+        return {report.ReportYear, false};
+    if (report.YearChoiceValue() != 0)
+        return {QString::number(report.YearChoiceValue()), true};
+    return {QString(), true};
+}
+
+bool chooseReportYear(Report &report, const QString &year, UserDialogs &dialogs)
+{
+    if (year.isEmpty()) {
+        dialogs.showMessage(QStringLiteral("You must select a year from the drop down list."));
+        return false;
+    }
+    if (!applyReportYear(report, year, dialogs))
+        return false;
+    report.YearChoiceValue() = 0;
+    return true;
+}
+
+void beginYearChange(Report &report)
+{
+    report.YearChoiceValue() = report.ReportYearNumber;
+    report.ReportYear.clear();
+}
+
+bool yearChangeUnderway(const Report &report)
+{
+    return report.YearChoiceValue() != 0;
+}
+
+void finishYearChange(Report &report)
+{
+    for (auto &[id, payee] : report.Payees) {
+        payee.Checked = QStringLiteral("No");
+        if (payee.PayeeType == QLatin1String("INB") || payee.PayeeType == QLatin1String("BUS")) {
+            payee.StartDay = QStringLiteral("01");
+            payee.StartMonth = QStringLiteral("07");
+            payee.StartYear = report.PriorYear;
+            payee.EndDay = QStringLiteral("30");
+            payee.EndMonth = QStringLiteral("06");
+            payee.EndYear = report.ReportYear;
+        }
+    }
+    report.CheckedCount() = 0;
+}
+
 } // namespace tallyfen

@@ -16,4 +16,23 @@ QStringList reportYearChoices();
 // the choices.
 bool applyReportYear(Report &report, const QString &year, UserDialogs &dialogs);
 
+// The year choice screen: the year its list starts on, and whether the list can be changed (a
+// Report keeps its year unless the year is being changed).
+struct YearChoiceStart
+{
+    QString year;
+    bool enabled = true;
+};
+YearChoiceStart yearChoiceStart(const Report &report);
+
+// The year choice screen's OK: false, with the message shown, when no year is chosen.
+bool chooseReportYear(Report &report, const QString &year, UserDialogs &dialogs);
+
+// Changing the year of a Report: the old year is remembered and emptied so that the year choice
+// can run; once a new year is chosen every payee needs checking again and INB and BUS periods
+// become the whole new financial year.
+void beginYearChange(Report &report);
+bool yearChangeUnderway(const Report &report);
+void finishYearChange(Report &report);
+
 } // namespace tallyfen
