@@ -58,6 +58,8 @@ Preferences::Preferences(QSettings &store) : settings(store), dataFolder(makeDef
     if (printZero.isEmpty())
         printZero = QStringLiteral("Yes");
     checkUpdates = settings.value(QStringLiteral("Check Updates"), QStringLiteral("2")).toString();
+    helpAddress = settings.value(QStringLiteral("Help Page"), QStringLiteral("https://www.ostrel.com.au/tallyfen/help/"))
+                      .toString();
     for (int i = 0; i < ListSize; ++i) {
         allowanceNames[i] = settings.value(listValueName("Allow", i), i < 4 ? QLatin1String(defaultAllowances[i])
                                                                             : QLatin1String(""))

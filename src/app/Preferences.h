@@ -36,6 +36,8 @@ public:
     bool checkForUpdates() const { return checkUpdates.isEmpty() || checkUpdates == QLatin1String("2"); }
     const std::array<QString, ListSize> &allowances() const { return allowanceNames; }
     const std::array<QString, ListSize> &organisations() const { return organisationNames; }
+    // The online help page opened by Help and F1.
+    QString helpPage() const { return helpAddress; }
 
     // Written by the Payer List after every save.
     void setSet1();
@@ -70,6 +72,7 @@ private:
     std::array<QString, FolderCount> folders;
     std::array<bool, FolderCount> verified{};
     QString set, set1, printZero, checkUpdates;
+    QString helpAddress;
     std::array<QString, ListSize> allowanceNames;
     std::array<QString, ListSize> organisationNames;
 };

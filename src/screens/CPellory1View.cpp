@@ -1,0 +1,260 @@
+#include "CPellory1View.h"
+
+#include "CDateSet1.h"
+#include "CFileRef1.h"
+#include "COrigEmp.h"
+#include "CSummary.h"
+#include "ChangeYear.h"
+#include "OnlineHelp.h"
+#include "app/Preferences.h"
+#include "app/ReportDocument.h"
+#include "app/YearChoice.h"
+#include "model/Report.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tallyfen {
+
+static const QColor reportBlue(0, 0, 255);
+
+static void makeBlue(QWidget *widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, reportBlue);
+    palette.setColor(QPalette::Text, reportBlue);
+    widget->setPalette(palette);
+}
+
+CPellory1View::CPellory1View(ReportDocument &document, Preferences &preferences, UserDialogs &dialogs,
+                             QWidget *parent)
+    : QWidget(parent), document(document), preferences(preferences), dialogs(dialogs)
+{
+    auto button = [this](const char *text, const char *tip) {
+        auto *b = new QPushButton(QLatin1String(text), this);
+        if (tip)
+            b->setToolTip(QLatin1String(tip));
+        return b;
+    };
+    auto box = [this] {
+        auto *edit = new QLineEdit(this);
+        edit->setReadOnly(true);
+        makeBlue(edit);
+        return edit;
+    };
+    auto label = [this](const QString &text = QString()) {
+        auto *l = new QLabel(text, this);
+        l->setWordWrap(true);
+        return l;
+    };
+
+    payerButton = button("     1. Payer", "Click to Select/View/Add/Edit a Payer");
+    yearButton = button("     2. Year", "Click to choose a Date for this Report");
+    payeesButton = button("     3. Payees", "Click to View/Add/Edit a Payee for this Report");
+    supplierButton = button("     4. Supplier", "Click to View/Add/Edit a Supplier for this Report");
+    refButton = button("     5. Ref No.", "Click to Add a Supplier File Reference Number (optional) for this Report");
+    reviewButton = button("     6. Data Review",
+                          "Click to Review Payee Data for this Report - only required if Payees to be Checked > 0");
+    generateButton = button("     7. Generate Files",
+                            "Click to Generate Files based on this Report - Button disabled until above steps "
+                            "completed");
+    changeYearButton = button("Change Year", nullptr);
+    loadEmpdupeButton = button("Load Data from existing EMPDUPE File", "Click to Load data from an existing EMPDUPE file");
+    originalEmpdupeButton = button("Original EMPDUPE File Details", "Click to Load data from an existing EMPDUPE file");
+    helpButton = button("Help", "Click to open online help in browser window");
+    outlineButton = button("How to use Tallyfen", "Click to view an outline of the Tallyfen process");
+    // The Payer, Payee List, Supplier and Data Review screens are not part of this program yet.
+    for (QPushButton *notYet : {payerButton, payeesButton, supplierButton, reviewButton})
+        notYet->setEnabled(false);
+    for (QPushButton *step : {payerButton, yearButton, payeesButton, supplierButton, refButton, reviewButton,
+                              generateButton})
+        step->setStyleSheet(QStringLiteral("text-align: left; padding: 4px 8px;"));
+
+    payerLabel = label();
+    supplierLabel = label();
+    makeBlue(payerLabel);
+    makeBlue(supplierLabel);
+    generateNote = label(QStringLiteral("Button is disabled until above steps are completed."));
+    yearBox = box();
+    payeesBox = box();
+    toBeCheckedBox = box();
+    refBox = box();
+
+    auto *title = new QLabel(QStringLiteral("Payment Summaries and EMPDUPE"), this);
+    auto *subtitle = new QLabel(QStringLiteral("(Payment Summary Annual Report - PSAR)"), this);
+    QFont big = font();
+    big.setBold(true);
+    big.setPointSizeF(font().pointSizeF() * 1.6);
+    title->setFont(big);
+    subtitle->setFont(big);
+
+    auto *group = new QGroupBox(QStringLiteral("This Report"), this);
+    makeBlue(group);
+    auto *grid = new QGridLayout(group);
+    grid->setColumnStretch(1, 1);
+    auto addRow = [&](int row, QPushButton *step, QWidget *beside) {
+        grid->addWidget(step, row, 0, Qt::AlignTop);
+        if (beside)
+            grid->addWidget(beside, row, 1);
+    };
+    addRow(0, payerButton, payerLabel);
+
+    auto *yearRow = new QWidget(group);
+    auto *yearLayout = new QHBoxLayout(yearRow);
+    yearLayout->setContentsMargins(0, 0, 0, 0);
+    yearLayout->addWidget(new QLabel(QStringLiteral("Year ended 30 June:"), yearRow));
+    yearLayout->addWidget(yearBox);
+    yearLayout->addWidget(changeYearButton);
+    addRow(1, yearButton, yearRow);
+
+    auto *payeesRow = new QWidget(group);
+    auto *payeesLayout = new QGridLayout(payeesRow);
+    payeesLayout->setContentsMargins(0, 0, 0, 0);
+    payeesLayout->addWidget(new QLabel(QStringLiteral("Payees included:"), payeesRow), 0, 0);
+    payeesLayout->addWidget(payeesBox, 0, 1);
+    payeesLayout->addWidget(new QLabel(QStringLiteral("Payees to be Checked:"), payeesRow), 1, 0);
+    payeesLayout->addWidget(toBeCheckedBox, 1, 1);
+    addRow(2, payeesButton, payeesRow);
+    addRow(3, supplierButton, supplierLabel);
+    addRow(4, refButton, refBox);
+    addRow(5, reviewButton, nullptr);
+    addRow(6, generateButton, generateNote);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(loadEmpdupeButton);
+    bottom->addWidget(originalEmpdupeButton);
+    bottom->addStretch(1);
+    bottom->addWidget(helpButton);
+    bottom->addWidget(outlineButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(title, 0, Qt::AlignHCenter);
+    layout->addWidget(subtitle, 0, Qt::AlignHCenter);
+    layout->addWidget(group);
+    layout->addLayout(bottom);
+    layout->addStretch(1);
+
+    connect(yearButton, &QPushButton::clicked, this, &CPellory1View::onYear);
+    connect(changeYearButton, &QPushButton::clicked, this, &CPellory1View::onChangeYear);
+    connect(refButton, &QPushButton::clicked, this, &CPellory1View::onRefNo);
+    connect(generateButton, &QPushButton::clicked, this, [this] {
+        CommitViewFields();
+        Q_EMIT generateRequested();
+        afterStep();
+    });
+    connect(loadEmpdupeButton, &QPushButton::clicked, this, [this] {
+        Q_EMIT loadEmpdupeRequested();
+        afterStep();
+    });
+    connect(originalEmpdupeButton, &QPushButton::clicked, this, &CPellory1View::onOriginalEmpdupe);
+    connect(helpButton, &QPushButton::clicked, this, &CPellory1View::openHelp);
+    connect(outlineButton, &QPushButton::clicked, this, &CPellory1View::onOutline);
+    RefreshReportStatus();
+}
+
+void CPellory1View::CommitViewFields()
+{
+    Report &report = document.report();
+    if (refBox->text() != report.FileReference() || yearBox->text() != report.ReportYear) {
+        report.FileReference() = refBox->text();
+        report.ReportYear = yearBox->text();
+        document.setModified();
+    }
+}
+
+void CPellory1View::RefreshReportStatus()
+{
+    shown = tallyfen::RefreshReportStatus(document.report(), document.title());
+    // Qt labels show "&" as it is, so the doubling that decides the tall variant is undone.
+    auto show = [](QLabel *label, const QString &text, bool tall) {
+        label->setText(QString(text).replace(QStringLiteral("&&"), QStringLiteral("&")));
+        label->setMinimumHeight(label->fontMetrics().lineSpacing() * (tall ? 4 : 2));
+    };
+    show(payerLabel, shown.payerText, shown.payerTall);
+    show(supplierLabel, shown.supplierText, shown.supplierTall);
+    payeesBox->setText(shown.payeesIncluded);
+    toBeCheckedBox->setText(shown.payeesToBeChecked);
+    yearBox->setText(shown.year);
+    refBox->setText(shown.fileReference);
+    generateButton->setEnabled(shown.generateEnabled);
+    generateNote->setVisible(shown.generateNoteVisible);
+    yearButton->setEnabled(shown.yearEnabled);
+    loadEmpdupeButton->setVisible(shown.loadEmpdupeVisible);
+    loadEmpdupeButton->setEnabled(shown.loadEmpdupeEnabled);
+    originalEmpdupeButton->setVisible(shown.originalEmpdupeVisible);
+}
+
+void CPellory1View::afterStep()
+{
+    RefreshReportStatus();
+    Q_EMIT reportChanged();
+}
+
+void CPellory1View::onYear()
+{
+    CommitViewFields();
+    if (document.report().Payer[PayerName].isEmpty()) {
+        dialogs.showMessage(QStringLiteral("Please select a Payer first."));
+    } else {
+        CDateSet1 choose(document.report(), dialogs, preferences.helpPage(), this);
+        if (choose.exec() == QDialog::Accepted)
+            document.setModified();
+    }
+    afterStep();
+}
+
+void CPellory1View::onChangeYear()
+{
+    CommitViewFields();
+    Report &report = document.report();
+    if (report.Payer[PayerName].isEmpty()) {
+        dialogs.showMessage(QStringLiteral("Please select a Payer first."));
+        afterStep();
+        return;
+    }
+    report.YearChoiceValue() = 0;
+    ChangeYear confirm(this);
+    if (confirm.exec() == QDialog::Accepted) {
+        beginYearChange(report);
+        CDateSet1 choose(report, dialogs, preferences.helpPage(), this);
+        if (choose.exec() == QDialog::Accepted) {
+            finishYearChange(report);
+        }
+        document.setModified();
+    }
+    afterStep();
+}
+
+void CPellory1View::onRefNo()
+{
+    CommitViewFields();
+    CFileRef1 reference(document.report(), dialogs, this);
+    if (reference.exec() == QDialog::Accepted)
+        document.setModified();
+    afterStep();
+}
+
+void CPellory1View::onOriginalEmpdupe()
+{
+    COrigEmp(document.report(), this).exec();
+    afterStep();
+}
+
+void CPellory1View::onOutline()
+{
+    CommitViewFields();
+    CSummary(dialogs, preferences.helpPage(), this).exec();
+    afterStep();
+}
+
+void CPellory1View::openHelp()
+{
+    openOnlineHelp(preferences.helpPage(), dialogs);
+}
+
+} // namespace tallyfen
