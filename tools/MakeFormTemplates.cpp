@@ -150,15 +150,16 @@ void writeForm(const FormBuilder &form, const QString &path)
     QPDF pdf;
     pdf.emptyPDF();
     auto font = [&](const char *name) {
-        return pdf.makeIndirectObject(QPDFObjectHandle::parse(
-            std::string("<< /Type /Font /Subtype /Type1 /BaseFont /") + name + " /Encoding /WinAnsiEncoding >>"));
+        return pdf.makeIndirectObject(
+            QPDFObjectHandle::parse(std::string("<< /Type /Font /Subtype /Type1 /BaseFont /") + name +
+                                    " /Encoding /WinAnsiEncoding >>"));
     };
     QPDFObjectHandle regular = font("Helvetica");
     QPDFObjectHandle bold = font("Helvetica-Bold");
 
-    QPDFObjectHandle page = pdf.makeIndirectObject(QPDFObjectHandle::parse(
-        "<< /Type /Page /MediaBox [0 0 " + pdfNumber(pageWidth).toStdString() + " " +
-        pdfNumber(pageHeight).toStdString() + "] >>"));
+    QPDFObjectHandle page = pdf.makeIndirectObject(
+        QPDFObjectHandle::parse("<< /Type /Page /MediaBox [0 0 " + pdfNumber(pageWidth).toStdString() + " " +
+                                pdfNumber(pageHeight).toStdString() + "] >>"));
     QPDFObjectHandle fonts = QPDFObjectHandle::newDictionary();
     fonts.replaceKey("/F1", regular);
     fonts.replaceKey("/F2", bold);
@@ -170,12 +171,12 @@ void writeForm(const FormBuilder &form, const QString &path)
     QPDFObjectHandle annotations = QPDFObjectHandle::newArray();
     QPDFObjectHandle fieldList = QPDFObjectHandle::newArray();
     for (const Field &f : form.fields) {
-        QPDFObjectHandle widget = pdf.makeIndirectObject(QPDFObjectHandle::parse(
-            "<< /Type /Annot /Subtype /Widget /FT /Tx /F 4 /DA (/Helv 9 Tf 0 g) >>"));
+        QPDFObjectHandle widget = pdf.makeIndirectObject(
+            QPDFObjectHandle::parse("<< /Type /Annot /Subtype /Widget /FT /Tx /F 4 /DA (/Helv 9 Tf 0 g) >>"));
         widget.replaceKey("/T", QPDFObjectHandle::newString(f.name.toStdString()));
-        widget.replaceKey("/Rect", QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(
-                                       f.left, pageHeight - f.top - f.height, f.left + f.width,
-                                       pageHeight - f.top)));
+        widget.replaceKey("/Rect",
+                          QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(
+                              f.left, pageHeight - f.top - f.height, f.left + f.width, pageHeight - f.top)));
         widget.replaceKey("/P", page);
         annotations.appendItem(widget);
         fieldList.appendItem(widget);

@@ -34,7 +34,8 @@ bool FormFiller::fill(const QByteArray &templatePdf, const FormValues &values, Q
         writer.setObjectStreamMode(qpdf_o_generate);
         writer.write();
         const std::unique_ptr<Buffer> buffer(writer.getBuffer());
-        *output = QByteArray(reinterpret_cast<const char *>(buffer->getBuffer()), qsizetype(buffer->getSize()));
+        *output =
+            QByteArray(reinterpret_cast<const char *>(buffer->getBuffer()), qsizetype(buffer->getSize()));
         return true;
     } catch (const std::exception &) {
         return false;

@@ -137,8 +137,9 @@ Outcome PaymentSummaries::generateOne(qint32 payeeID, const AskSigningDate &askD
     case Made::WriteFailed:
         break;
     }
-    dialogs.showMessage(QStringLiteral("PDF Payment Summary not Saved. \nCheck that you have write permission."
-                                       "\n\nTry a different location."));
+    dialogs.showMessage(
+        QStringLiteral("PDF Payment Summary not Saved. \nCheck that you have write permission."
+                       "\n\nTry a different location."));
     return Outcome::Failed;
 }
 
@@ -168,8 +169,9 @@ void PaymentSummaries::showFillFailure(const CCards &payee)
         ref = u'b';
     else if (payee.PayeeType == QLatin1String("ETP"))
         ref = u'c';
-    dialogs.showMessage(QStringLiteral("An unknown error has occurred during \nthe file save process - Ref #1032") +
-                        ref + u'.');
+    dialogs.showMessage(
+        QStringLiteral("An unknown error has occurred during \nthe file save process - Ref #1032") + ref +
+        u'.');
 }
 
 } // namespace tallyfen

@@ -84,10 +84,12 @@ void fillInb(Filling &f, const CCards &p, const Report &report)
 
     if (p.LumpSumE > 0) {
         f.set("Title1", QStringLiteral("Details of Lump Sum E:"));
-        f.set("Detail1", QStringLiteral("Accrued in %1 $%2").arg(p.AccrualYearLabel1, dollars(p.AccruedYearMinus2)));
-        f.set("Detail2", QStringLiteral("Accrued in %1 $%2").arg(p.AccrualYearLabel2, dollars(p.AccruedYearMinus3)));
-        f.set("Detail3",
-              QStringLiteral("Accrued prior to %1 $%2").arg(p.AccrualYearLabel2, dollars(p.AccruedBeforeYearMinus3)));
+        f.set("Detail1",
+              QStringLiteral("Accrued in %1 $%2").arg(p.AccrualYearLabel1, dollars(p.AccruedYearMinus2)));
+        f.set("Detail2",
+              QStringLiteral("Accrued in %1 $%2").arg(p.AccrualYearLabel2, dollars(p.AccruedYearMinus3)));
+        f.set("Detail3", QStringLiteral("Accrued prior to %1 $%2")
+                             .arg(p.AccrualYearLabel2, dollars(p.AccruedBeforeYearMinus3)));
     }
 
     // The other details fill a column of title and detail lines from the top; each group takes
@@ -96,7 +98,9 @@ void fillInb(Filling &f, const CCards &p, const Report &report)
     int detail = 5;
     auto titleSlot = [&] { return QStringLiteral("Title%1").arg(title); };
     auto detailSlot = [&] { return QStringLiteral("Detail%1").arg(detail); };
-    auto allowanceLine = [](const QString &name, qint32 amount) { return name + QLatin1String(" $") + dollars(amount); };
+    auto allowanceLine = [](const QString &name, qint32 amount) {
+        return name + QLatin1String(" $") + dollars(amount);
+    };
     if (p.TotalAllowances > 0) {
         f.set(titleSlot(), QStringLiteral("Allowances:"));
         title = 3;
@@ -128,12 +132,14 @@ void fillInb(Filling &f, const CCards &p, const Report &report)
         ++title;
     }
     if (p.ExemptForeignIncome > 0) {
-        f.set(titleSlot(), QLatin1String("Exempt foreign employment income $") + dollars(p.ExemptForeignIncome));
+        f.set(titleSlot(),
+              QLatin1String("Exempt foreign employment income $") + dollars(p.ExemptForeignIncome));
         ++title;
     }
     if (p.AnnuityDeductible > 0) {
-        f.set(titleSlot(), QLatin1String("Deductible amount of the undeducted purchase price of the annuity  $") +
-                               dollars(p.AnnuityDeductible));
+        f.set(titleSlot(),
+              QLatin1String("Deductible amount of the undeducted purchase price of the annuity  $") +
+                  dollars(p.AnnuityDeductible));
     }
 }
 
@@ -189,8 +195,8 @@ bool PaymentSummaryFields::isVoluntaryAgreement(const CCards &payee)
     return payee.BusPaymentType == QLatin1String("Voluntary Agreement");
 }
 
-FormValues PaymentSummaryFields::forPayee(const CCards &payee, const Report &report, const QString &signingDate,
-                                          const QString &printZero)
+FormValues PaymentSummaryFields::forPayee(const CCards &payee, const Report &report,
+                                          const QString &signingDate, const QString &printZero)
 {
     const bool inb = payee.PayeeType == QLatin1String("INB");
     const bool bus = payee.PayeeType == QLatin1String("BUS");
