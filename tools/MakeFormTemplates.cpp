@@ -26,6 +26,7 @@ constexpr double pageWidth = 595;
 constexpr double pageHeight = 842;
 constexpr double boxHeight = 15;
 constexpr double lineHeight = 13;
+constexpr double boxInset = 1.5;
 
 struct Statement
 {
@@ -117,7 +118,8 @@ private:
             content += QStringLiteral("0.5 w 0.45 G %1 %2 %3 %4 re S\n")
                            .arg(pdfNumber(x), pdfNumber(pageHeight - y - boxHeight), pdfNumber(width),
                                 pdfNumber(boxHeight));
-            fields.append({word(1), x, y, width, boxHeight});
+            // Values start a little inside the ruled box rather than on its edge.
+            fields.append({word(1), x + boxInset, y, width - 2 * boxInset, boxHeight});
         } else if (verb == QLatin1String("line")) {
             const double x = number(2), y = number(3), width = number(4);
             const QString base = pdfNumber(pageHeight - y - lineHeight);

@@ -3,6 +3,7 @@
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFAcroFormDocumentHelper.hh>
+#include <qpdf/QPDFAnnotationObjectHelper.hh>
 #include <qpdf/QPDFFormFieldObjectHelper.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
@@ -22,16 +23,19 @@ bool FormFiller::fill(const QByteArray &templatePdf, const FormValues &values, Q
         pdf.processMemoryFile("template", templatePdf.constData(), size_t(templatePdf.size()));
         QPDFAcroFormDocumentHelper form(pdf);
         for (const auto &[name, value] : values) {
-            for (const QPDFObjGen &id : form.getFieldsWithQualifiedName(name.toStdString()))
-                QPDFFormFieldObjectHelper(pdf.getObjectByObjGen(id)).setV(value.toStdString(), false);
+            for (const QPDFObjGen &id : form.getFieldsWithQualifiedName(name.toStdString())) {
+                QPDFFormFieldObjectHelper field(pdf.getObjectByObjGen(id));
+                field.setV(value.toStdString(), false);
+                for (QPDFAnnotationObjectHelper &widget : form.getAnnotationsForField(field))
+                    field.generateAppearance(widget);
+            }
         }
-        form.setNeedAppearances(true);
-        form.generateAppearancesIfNeeded();
+        form.setNeedAppearances(false);
         QPDFPageDocumentHelper(pdf).flattenAnnotations();
 
         QPDFWriter writer(pdf);
         writer.setOutputMemory();
-        writer.setObjectStreamMode(qpdf_o_generate);
+        writer.setObjectStreamMode(qpdf_o_disable);
         writer.write();
         const std::unique_ptr<Buffer> buffer(writer.getBuffer());
         *output =
