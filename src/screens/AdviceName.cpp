@@ -94,9 +94,11 @@ BatchSettings AdviceName::settings() const
     return chosen;
 }
 
-std::optional<BatchSettings> AdviceName::ask(QWidget *parent)
+std::optional<BatchSettings> AdviceName::ask(QWidget *parent, const std::function<void()> &showHelp)
 {
     AdviceName dialog(parent);
+    if (showHelp)
+        connect(&dialog, &AdviceName::helpRequested, &dialog, showHelp);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.settings();

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -25,7 +26,8 @@ public:
     BatchSettings settings() const;
 
     // Shows the dialog; the settings when the user pressed "Select Folder", nothing on "Cancel".
-    static std::optional<BatchSettings> ask(QWidget *parent);
+    // showHelp runs for the "Help" button.
+    static std::optional<BatchSettings> ask(QWidget *parent, const std::function<void()> &showHelp);
 
 Q_SIGNALS:
     void helpRequested();

@@ -688,6 +688,7 @@ void TestPaymentSummaries::singlePayee()
     const QByteArray bytes = made.readAll();
     QVERIFY(bytes.startsWith("%PDF-"));
     QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+    QVERIFY(bytes.size() < 100000);
     const QMap<QString, QString> shown =
         PdfText::textInBoxes(path, PdfText::fieldBoxes(PaymentSummaryTemplates::bytes(368)));
     QCOMPARE(shown.value("Date1"), "05/07/2022");

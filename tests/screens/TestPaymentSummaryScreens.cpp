@@ -107,9 +107,12 @@ void TestPaymentSummaryScreens::adviceNameReturnsWhatWasChosen()
         QLineEdit *suffix = dialog->findChild<QLineEdit *>("suffix");
         suffix->clear();
         QTest::keyClicks(suffix, "PS");
+        click(dialog, "help");
         click(dialog, "selectFolder");
     });
-    const std::optional<BatchSettings> chosen = AdviceName::ask(nullptr);
+    int helpShown = 0;
+    const std::optional<BatchSettings> chosen = AdviceName::ask(nullptr, [&] { ++helpShown; });
+    QCOMPARE(helpShown, 1);
     QVERIFY(chosen);
     QCOMPARE(chosen->signingDate, QDate(2022, 7, 5));
     QCOMPARE(chosen->pattern.prefix, "Acme");
@@ -120,7 +123,7 @@ void TestPaymentSummaryScreens::adviceNameReturnsWhatWasChosen()
 void TestPaymentSummaryScreens::adviceNameCancel()
 {
     whenShown([](QWidget *dialog) { click(dialog, "cancel"); });
-    QVERIFY(!AdviceName::ask(nullptr));
+    QVERIFY(!AdviceName::ask(nullptr, {}));
 }
 
 void TestPaymentSummaryScreens::batchRunFromTheDialog()
@@ -144,7 +147,7 @@ void TestPaymentSummaryScreens::batchRunFromTheDialog()
         click(dialog, "selectFolder");
     });
     PaymentSummaries run(report, {}, dialogs);
-    QCOMPARE(run.generateAll([] { return AdviceName::ask(nullptr); }), Outcome::Done);
+    QCOMPARE(run.generateAll([] { return AdviceName::ask(nullptr, {}); }), Outcome::Done);
     QCOMPARE(dialogs.messages(), QStringList{"1 Payment Summaries Generated"});
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Jo Citizen_BUS_2022_Payment_Summary.pdf"});
 }
