@@ -97,31 +97,20 @@ int showCommand(Context &c)
 const QList<Command> &commands()
 {
     static const QList<Command> list = {
-        {"new",
-         "REPORT",
-         "Write an empty Report for a financial year.",
+        {"new", "REPORT", "Write an empty Report for a financial year.",
          {QCommandLineOption(QStringLiteral("year"), QStringLiteral("Year ended 30 June, 2012 to 2027."),
                              QStringLiteral("YYYY")),
           yesOption},
-         1,
-         newCommand},
-        {"save-as",
-         "REPORT NEWFILE",
-         "Open a Report and save it under a new name in the current format.",
-         {yesOption},
-         2,
-         saveAsCommand},
-        {"show",
-         "REPORT",
-         "Print what a Report holds.",
-         {QCommandLineOption(QStringLiteral("json"),
-                             QStringLiteral("Print the whole Report as one JSON object."))},
-         1,
-         showCommand},
+         1, newCommand},
+        {"save-as", "REPORT NEWFILE", "Open a Report and save it under a new name in the current format.",
+         {yesOption}, 2, saveAsCommand},
+        {"show", "REPORT", "Print what a Report holds.",
+         {QCommandLineOption(QStringLiteral("json"), QStringLiteral("Print the whole Report as one JSON object."))},
+         1, showCommand},
         {"payment-summaries", "REPORT", "Make the PDF payment summary of every payee in a folder.",
          paymentSummariesOptions(), 1, [](Context &c) { return paymentSummariesCommand(c.parser, c.err); }},
-        {"payment-summary", "REPORT", "Make the PDF payment summary of one payee.", paymentSummaryOptions(),
-         1, [](Context &c) { return paymentSummaryCommand(c.parser, c.err); }},
+        {"payment-summary", "REPORT", "Make the PDF payment summary of one payee.", paymentSummaryOptions(), 1,
+         [](Context &c) { return paymentSummaryCommand(c.parser, c.err); }},
     };
     return list;
 }
@@ -163,8 +152,9 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
         const QStringList names = QString::fromLatin1(command.arguments).split(u' ');
         for (const QString &argument : names)
             parser.addPositionalArgument(argument, QString());
-        const QString usage = QStringLiteral("Usage: tallyfen-cli %1 [OPTIONS] %2\n")
-                                  .arg(QLatin1String(command.name), QLatin1String(command.arguments));
+        const QString usage =
+            QStringLiteral("Usage: tallyfen-cli %1 [OPTIONS] %2\n")
+                .arg(QLatin1String(command.name), QLatin1String(command.arguments));
         QStringList forParser = arguments;
         forParser[0] = QStringLiteral("tallyfen-cli");
         if (!parser.parse(forParser)) {
