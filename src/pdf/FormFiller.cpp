@@ -21,6 +21,8 @@ bool FormFiller::fill(const QByteArray &templatePdf, const FormValues &values, Q
         QPDF pdf;
         pdf.setSuppressWarnings(true);
         pdf.processMemoryFile("template", templatePdf.constData(), size_t(templatePdf.size()));
+        // Appearances are made only for the fields given a value; a widget left without one is
+        // dropped when the page is flattened, so the blank form's empty fields leave no trace.
         QPDFAcroFormDocumentHelper form(pdf);
         for (const auto &[name, value] : values) {
             for (const QPDFObjGen &id : form.getFieldsWithQualifiedName(name.toStdString())) {
