@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libqpdf-dev libcurl4-openssl-dev
   poppler-utils xvfb xauth
+  pdftk-java # bench/payment-summaries.sh only: the filler we compare with
 )
 missing=()
 for p in "${packages[@]}"; do

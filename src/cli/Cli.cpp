@@ -1,9 +1,9 @@
 #include "Cli.h"
 
 #include "CliCommand.h"
-
 #include "CliSession.h"
 #include "PayerCommands.h"
+#include "PaymentSummaryCommands.h"
 #include "ReportJson.h"
 #include "app/YearChoice.h"
 
@@ -81,6 +81,10 @@ const QList<Command> &commands()
         payersCommand(),
         setPayerCommand(),
         setSupplierCommand(),
+        {"payment-summaries", "REPORT", "Make the PDF payment summary of every payee in a folder.",
+         paymentSummariesOptions(), 1, [](Context &c) { return paymentSummariesCommand(c.parser, c.err); }},
+        {"payment-summary", "REPORT", "Make the PDF payment summary of one payee.", paymentSummaryOptions(), 1,
+         [](Context &c) { return paymentSummaryCommand(c.parser, c.err); }},
     };
     return list;
 }

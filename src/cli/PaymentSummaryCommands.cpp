@@ -1,0 +1,172 @@
+#include "PaymentSummaryCommands.h"
+
+#include "Cli.h"
+#include "CliDialogs.h"
+#include "app/ReportDocument.h"
+#include "model/Report.h"
+#include "pdf/PaymentSummaries.h"
+
+#include <QCommandLineParser>
+#include <QTextStream>
+
+namespace tallyfen {
+
+namespace {
+
+const QString folderName = QStringLiteral("folder");
+const QString dateName = QStringLiteral("date");
+const QString prefixName = QStringLiteral("prefix");
+const QString fieldsName = QStringLiteral("fields");
+const QString suffixName = QStringLiteral("suffix");
+const QString payeeName = QStringLiteral("payee");
+const QString outputName = QStringLiteral("output");
+const QString yesName = QStringLiteral("yes");
+
+// The signing date of --date, today when it is not given. Leading zeros are optional.
+std::optional<QDate> signingDate(const QCommandLineParser &parser)
+{
+    if (!parser.isSet(dateName))
+        return QDate::currentDate();
+    const QString text = parser.value(dateName);
+    for (const char *format : {"d/M/yyyy", "dd/MM/yyyy"}) {
+        const QDate date = QDate::fromString(text, QLatin1String(format));
+        if (date.isValid())
+            return date;
+    }
+    return std::nullopt;
+}
+
+// Opens the Report and refuses it when its Payer is not in the Payer List. Returns ExitDone or
+// ExitProblems when the Report can be used, ExitRefused otherwise.
+int openUsableReport(ReportDocument &document, const QString &path, CliDialogs &dialogs, QTextStream &err)
+{
+    if (document.openPath(path, dialogs) != Outcome::Done)
+        return ExitRefused;
+    if (document.report().PayerNotInList() == 2) {
+        err << PaymentSummaries::payerNotInListMessage << '\n';
+        return ExitRefused;
+    }
+    return document.openedInPart() ? ExitProblems : ExitDone;
+}
+
+} // namespace
+
+QList<QCommandLineOption> paymentSummariesOptions()
+{
+    return {
+        QCommandLineOption(folderName, QStringLiteral("Folder that receives the PDF files (required)."),
+                           QStringLiteral("DIR")),
+        QCommandLineOption(dateName,
+                           QStringLiteral("Date printed on the payment summaries; today when left out."),
+                           QStringLiteral("D/M/YYYY")),
+        QCommandLineOption(prefixName, QStringLiteral("Text at the start of every file name."),
+                           QStringLiteral("P")),
+        QCommandLineOption(fieldsName,
+                           QStringLiteral("Four comma-separated parts of the file name, each blank or one of "
+                                          "Payee_Type, TFN, Payee_Name, Employee_No, Year; "
+                                          "\"Payee_Name, , ,Year\" when left out."),
+                           QStringLiteral("F1,F2,F3,F4")),
+        QCommandLineOption(suffixName,
+                           QStringLiteral("Text at the end of every file name; Payment_Summary when "
+                                          "left out."),
+                           QStringLiteral("S")),
+    };
+}
+
+int paymentSummariesCommand(const QCommandLineParser &parser, QTextStream &err)
+{
+    BatchSettings settings;
+    if (!parser.isSet(folderName) || parser.value(folderName).isEmpty()) {
+        err << "The folder for the payment summaries is missing: give it with --folder DIR.\n";
+        return ExitUsage;
+    }
+    const std::optional<QDate> date = signingDate(parser);
+    if (!date) {
+        err << "The date must be a real date written D/M/YYYY.\n";
+        return ExitUsage;
+    }
+    settings.signingDate = *date;
+    if (parser.isSet(prefixName))
+        settings.pattern.prefix = parser.value(prefixName);
+    if (parser.isSet(suffixName))
+        settings.pattern.suffix = parser.value(suffixName);
+    if (parser.isSet(fieldsName)) {
+        const QStringList fields = parser.value(fieldsName).split(u',');
+        const QStringList choices = PaymentSummaryName::choices();
+        bool valid = fields.size() == int(settings.pattern.choices.size());
+        for (int i = 0; valid && i < fields.size(); ++i) {
+            const QString field =
+                fields.at(i).trimmed().isEmpty() ? QStringLiteral(" ") : fields.at(i).trimmed();
+            valid = choices.contains(field);
+            settings.pattern.choices[i] = field;
+        }
+        if (!valid) {
+            err << "--fields takes four parts separated by commas, each blank or one of "
+                << choices.mid(1).join(QStringLiteral(", ")) << ".\n";
+            return ExitUsage;
+        }
+    }
+
+    CliDialogs dialogs(err, false);
+    Report report;
+    ReportDocument document(report);
+    const int opened = openUsableReport(document, parser.positionalArguments().at(0), dialogs, err);
+    if (opened == ExitRefused)
+        return opened;
+    dialogs.queuePath(parser.value(folderName));
+    PaymentSummaries run(report, PaymentSummaryOptions(), dialogs);
+    if (run.generateAll([&] { return settings; }) != Outcome::Done)
+        return ExitRefused;
+    return run.failedCount() > 0 ? ExitProblems : opened;
+}
+
+QList<QCommandLineOption> paymentSummaryOptions()
+{
+    return {
+        QCommandLineOption(payeeName, QStringLiteral("Payee ID of the payee (required)."),
+                           QStringLiteral("ID")),
+        QCommandLineOption(outputName, QStringLiteral("PDF file to write (required)."),
+                           QStringLiteral("FILE")),
+        QCommandLineOption(dateName,
+                           QStringLiteral("Date printed on the payment summary; today when left out."),
+                           QStringLiteral("DD/MM/YYYY")),
+        QCommandLineOption(yesName, QStringLiteral("Replace the output file when it exists.")),
+    };
+}
+
+int paymentSummaryCommand(const QCommandLineParser &parser, QTextStream &err)
+{
+    bool numeric = false;
+    const qint32 payeeID = parser.value(payeeName).toInt(&numeric);
+    if (!numeric) {
+        err << "The payee must be given as a Payee ID with --payee ID.\n";
+        return ExitUsage;
+    }
+    if (parser.value(outputName).isEmpty()) {
+        err << "The output file is missing: give it with --output FILE.\n";
+        return ExitUsage;
+    }
+    const std::optional<QDate> date = signingDate(parser);
+    if (!date) {
+        err << "The date must be a real date written DD/MM/YYYY.\n";
+        return ExitUsage;
+    }
+
+    CliDialogs dialogs(err, parser.isSet(yesName));
+    Report report;
+    ReportDocument document(report);
+    const int opened = openUsableReport(document, parser.positionalArguments().at(0), dialogs, err);
+    if (opened == ExitRefused)
+        return opened;
+    if (!report.Payees.contains(payeeID)) {
+        err << "The Report has no payee with Payee ID " << payeeID << ".\n";
+        return ExitRefused;
+    }
+    dialogs.queuePath(parser.value(outputName));
+    PaymentSummaries run(report, PaymentSummaryOptions(), dialogs);
+    if (run.generateOne(payeeID, [&] { return date; }) != Outcome::Done)
+        return ExitRefused;
+    return opened;
+}
+
+} // namespace tallyfen

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace tallyfen {
+
+class CCards;
+class Report;
+
+// How the files of a batch run are named: a prefix, four choices and a suffix, joined by "_".
+struct NamePattern
+{
+    QString prefix;
+    std::array<QString, 4> choices{QStringLiteral("Payee_Name"), QStringLiteral(" "), QStringLiteral(" "),
+                                   QStringLiteral("Year")};
+    QString suffix = QStringLiteral("Payment_Summary");
+};
+
+class PaymentSummaryName
+{
+public:
+    // What each of the four places can hold; " " leaves the place out.
+    static QStringList choices();
+
+    // The file name without ".pdf" for one payee. Path separators in the payee's texts become
+    // "-", so a name can never lead out of the chosen folder.
+    static QString build(const NamePattern &pattern, const CCards &payee, const Report &report);
+
+    // folder/name.pdf when that file does not exist yet, otherwise the first free one of
+    // name00.pdf, name01.pdf, and so on.
+    static QString freePath(const QString &folder, const QString &name);
+};
+
+} // namespace tallyfen

@@ -1,0 +1,180 @@
+#include "model/Report.h"
+#include "pdf/PaymentSummaries.h"
+#include "screens/AdviceName.h"
+#include "screens/CGenSinglePay.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace tallyfen;
+
+namespace {
+
+// Acts on the modal dialog as soon as it is shown.
+void whenShown(const std::function<void(QWidget *)> &act)
+{
+    QTimer::singleShot(0, [act] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        act(dialog);
+    });
+}
+
+void click(QWidget *dialog, const char *button)
+{
+    auto *b = dialog->findChild<QPushButton *>(QLatin1String(button));
+    QVERIFY(b);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+QStringList labels(QWidget *dialog)
+{
+    QStringList texts;
+    for (QLabel *label : dialog->findChildren<QLabel *>())
+        texts << label->text();
+    return texts;
+}
+
+} // namespace
+
+class TestPaymentSummaryScreens : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void adviceNameShowsItsDefaults();
+    void adviceNameReturnsWhatWasChosen();
+    void adviceNameCancel();
+    void batchRunFromTheDialog();
+    void genSinglePay();
+
+private:
+    TestEnvironment environment;
+};
+
+void TestPaymentSummaryScreens::adviceNameShowsItsDefaults()
+{
+    AdviceName dialog;
+    QCOMPARE(dialog.windowTitle(), "Tallyfen - Payment Summaries");
+    const QStringList texts = labels(&dialog);
+    for (const char *text :
+         {"Payment Summaries",
+          "Date to be shown on Payment Summaries:", "Filename to use for Payment Summaries:", ".pdf",
+          "There will be an underscore between each field. Fields can be left blank. Duplicate "
+          "filenames will have 00 to 05 appended to file name."})
+        QVERIFY2(texts.contains(text), text);
+    const QStringList initial{"Payee_Name", " ", " ", "Year"};
+    for (int i = 0; i < 4; ++i) {
+        auto *box = dialog.findChild<QComboBox *>(QStringLiteral("field%1").arg(i + 1));
+        QVERIFY(box);
+        QStringList items;
+        for (int j = 0; j < box->count(); ++j)
+            items << box->itemText(j);
+        QCOMPARE(items, (QStringList{" ", "Payee_Type", "TFN", "Payee_Name", "Employee_No", "Year"}));
+        QCOMPARE(box->currentText(), initial[i]);
+    }
+    QCOMPARE(dialog.findChild<QLineEdit *>("prefix")->text(), "");
+    QCOMPARE(dialog.findChild<QLineEdit *>("suffix")->text(), "Payment_Summary");
+    QCOMPARE(dialog.findChild<QDateEdit *>("date")->date(), QDate::currentDate());
+    for (const char *button : {"help", "selectFolder", "cancel"})
+        QVERIFY(!dialog.findChild<QPushButton *>(button)->toolTip().isEmpty());
+
+    QSignalSpy help(&dialog, &AdviceName::helpRequested);
+    click(&dialog, "help");
+    QCOMPARE(help.count(), 1);
+}
+
+void TestPaymentSummaryScreens::adviceNameReturnsWhatWasChosen()
+{
+    whenShown([](QWidget *dialog) {
+        dialog->findChild<QDateEdit *>("date")->setDate(QDate(2022, 7, 5));
+        QTest::keyClicks(dialog->findChild<QLineEdit *>("prefix"), "Acme");
+        dialog->findChild<QComboBox *>("field1")->setCurrentText("Employee_No");
+        dialog->findChild<QComboBox *>("field4")->setCurrentText(" ");
+        QLineEdit *suffix = dialog->findChild<QLineEdit *>("suffix");
+        suffix->clear();
+        QTest::keyClicks(suffix, "PS");
+        click(dialog, "help");
+        click(dialog, "selectFolder");
+    });
+    int helpShown = 0;
+    const std::optional<BatchSettings> chosen = AdviceName::ask(nullptr, [&] { ++helpShown; });
+    QCOMPARE(helpShown, 1);
+    QVERIFY(chosen);
+    QCOMPARE(chosen->signingDate, QDate(2022, 7, 5));
+    QCOMPARE(chosen->pattern.prefix, "Acme");
+    QCOMPARE(chosen->pattern.choices, (std::array<QString, 4>{"Employee_No", " ", " ", " "}));
+    QCOMPARE(chosen->pattern.suffix, "PS");
+}
+
+void TestPaymentSummaryScreens::adviceNameCancel()
+{
+    whenShown([](QWidget *dialog) { click(dialog, "cancel"); });
+    QVERIFY(!AdviceName::ask(nullptr, {}));
+}
+
+void TestPaymentSummaryScreens::batchRunFromTheDialog()
+{
+    QTemporaryDir dir;
+    Report report;
+    report.ReportYear = "2022";
+    report.ReportYearNumber = 2022;
+    CCards payee;
+    payee.PayeeID = 1;
+    payee.PayeeType = "BUS";
+    payee.OriginalAmended = "O";
+    payee.FirstName = "Jo";
+    payee.Surname = "Citizen";
+    report.storePayee(payee);
+
+    ScriptedDialogs dialogs;
+    dialogs.chooseFolder(dir.path());
+    whenShown([](QWidget *dialog) {
+        dialog->findChild<QComboBox *>("field2")->setCurrentText("Payee_Type");
+        click(dialog, "selectFolder");
+    });
+    PaymentSummaries run(report, {}, dialogs);
+    QCOMPARE(run.generateAll([] { return AdviceName::ask(nullptr, {}); }), Outcome::Done);
+    QCOMPARE(dialogs.messages(), QStringList{"1 Payment Summaries Generated"});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Jo Citizen_BUS_2022_Payment_Summary.pdf"});
+}
+
+void TestPaymentSummaryScreens::genSinglePay()
+{
+    {
+        CGenSinglePay dialog;
+        QCOMPARE(dialog.windowTitle(), "Tallyfen - Generate Single Payment Summary");
+        const QStringList texts = labels(&dialog);
+        for (const char *text :
+             {"Normally Payment Summaries for all Payees are generated at the end of the process using the "
+              "Generate Files button.",
+              "The Payment Summary button on the Payee List screen enables you to generate a single Payment "
+              "Summary for the selected Payee - should you need to.",
+              "Date to be printed on this Payment Summary:"})
+            QVERIFY2(texts.contains(text), text);
+        QCOMPARE(dialog.date(), QDate::currentDate());
+    }
+    whenShown([](QWidget *dialog) {
+        dialog->findChild<QDateEdit *>("date")->setDate(QDate(2022, 7, 5));
+        click(dialog, "ok");
+    });
+    QCOMPARE(CGenSinglePay::ask(nullptr), std::optional<QDate>(QDate(2022, 7, 5)));
+    whenShown([](QWidget *dialog) { click(dialog, "cancel"); });
+    QCOMPARE(CGenSinglePay::ask(nullptr), std::optional<QDate>());
+}
+
+QTEST_MAIN(TestPaymentSummaryScreens)
+#include "TestPaymentSummaryScreens.moc"
