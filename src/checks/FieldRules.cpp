@@ -275,18 +275,24 @@ void dateOfBirthRule(QStringView day, QStringView month, QStringView year, const
     const qint32 m = ParseAmount(month);
     const qint32 y = ParseAmount(year);
     // Parts below 1 ("000", "-3") name no day, month or year either.
-    if (dayKnown && (d == InvalidAmountMarker || d > 31 || d < 1))
+    const bool dayBad = dayKnown && (d == InvalidAmountMarker || d > 31 || d < 1);
+    const bool monthBad = monthKnown && (m == InvalidAmountMarker || m > 12 || m < 1);
+    const bool yearBad = yearKnown && (y == InvalidAmountMarker || y < 1);
+    if (dayBad)
         add(findings, "DobDay");
-    if (monthKnown && (m == InvalidAmountMarker || m > 12 || m < 1))
+    if (monthBad)
         add(findings, "DobMonth");
-    if (yearKnown) {
-        if (y == InvalidAmountMarker || y < 1)
-            add(findings, "DobYear");
-        else if (limits.errorBand && y >= limits.reportYear - 3)
+    if (yearBad) {
+        add(findings, "DobYear");
+    } else if (yearKnown) {
+        if (limits.errorBand && y >= limits.reportYear - 3)
             add(findings, "DobYear");
         else if (y <= 1900 || y >= limits.reportYear - 10)
             add(findings, "DobYear", Finding::Severity::Warning);
     }
+    // The calendar tests would only repeat a part already refused.
+    if (dayBad || monthBad || yearBad)
+        return;
     if (dayKnown && monthKnown && yearKnown) {
         if (!QDate(y, m, d).isValid())
             add(findings, "DobDay");
