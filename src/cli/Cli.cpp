@@ -1,5 +1,6 @@
 #include "Cli.h"
 
+#include "CheckCommand.h"
 #include "CliDialogs.h"
 #include "ReportJson.h"
 #include "app/ReportDocument.h"
@@ -106,6 +107,14 @@ const QList<Command> &commands()
         {"show", "REPORT", "Print what a Report holds.",
          {QCommandLineOption(QStringLiteral("json"), QStringLiteral("Print the whole Report as one JSON object."))},
          1, showCommand},
+        {"check", "REPORT", "Check every payee of a Report and print each one's result.",
+         {QCommandLineOption(QStringLiteral("save"),
+                             QStringLiteral("Write the results and the tidied fields back to the Report file."))},
+         1,
+         [](Context &c) {
+             return checkCommand(c.parser.positionalArguments().at(0), c.parser.isSet(QStringLiteral("save")), c.out,
+                                 c.err);
+         }},
     };
     return list;
 }
