@@ -188,7 +188,7 @@ private Q_SLOTS:
         QTest::newRow("zero") << 0 << 1 << "NSW"
                               << ""
                               << "Postcode";
-        QTest::newRow("negative") << -2000 << 5 << "NSW"
+        QTest::newRow("negative") << -200 << 4 << "NSW"
                                   << ""
                                   << "Postcode";
         QTest::newRow("five characters") << 2000 << 5 << "NSW"
