@@ -20,16 +20,9 @@ bool knownType(const QString &type)
 
 bool checkStoredPayee(CCards &record, int reportYear, bool empdupeFileOnly)
 {
-    const CheckContext context{CheckContext::Form::CheckAll, reportYear, empdupeFileOnly, nullptr};
-    PayeeEntry entry{record, {}};
-    PayeeCheck check;
-    if (checkPayee(entry, context, check) && check.passesCheckAll()) {
-        record = std::move(check.tidied);
-        record.Checked = QStringLiteral("Yes");
-        return true;
-    }
-    record.Checked = QStringLiteral("Error");
-    return false;
+    const bool passed = tidyIfPassesCheckAll(record, reportYear, empdupeFileOnly);
+    record.Checked = passed ? QStringLiteral("Yes") : QStringLiteral("Error");
+    return passed;
 }
 
 CheckAllResult CheckAll(Report &report, UserDialogs &dialogs, PayeeListSort &sort)

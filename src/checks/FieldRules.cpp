@@ -29,9 +29,22 @@ QString CollapseSpaces(const QString &text)
     return collapsed;
 }
 
+bool isTidy(QStringView text)
+{
+    if (text.isEmpty())
+        return true;
+    if (text.front().isSpace() || text.back().isSpace())
+        return false;
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (text[i] == u' ' && text[i - 1] == u' ')
+            return false;
+    }
+    return true;
+}
+
 QString tidyText(const QString &text)
 {
-    return CollapseSpaces(TrimField(text));
+    return isTidy(text) ? text : CollapseSpaces(TrimField(text));
 }
 
 QString removeSpaces(const QString &text)

@@ -19,6 +19,8 @@ QString TrimField(const QString &text);
 QString CollapseSpaces(const QString &text);
 // Trimmed and spaces collapsed: what every entered text goes through first.
 QString tidyText(const QString &text);
+// True when tidyText would change nothing.
+bool isTidy(QStringView text);
 QString removeSpaces(const QString &text);
 
 // Reads a signed whole number: 0 for an empty text, 999999 when anything follows the number,
