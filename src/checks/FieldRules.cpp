@@ -221,12 +221,9 @@ void countryRules(QStringView state, qint64 postcode, QStringView country, const
 
 } // namespace
 
-void payeePlaceRule(qint64 postcode, int postcodeWidth, QStringView state, QStringView country,
-                    Findings &findings)
+void payeePlaceRule(qint64 postcode, QStringView state, QStringView country, Findings &findings)
 {
     const PlaceFields fields{"Postcode", "State", "Country"};
-    if (postcodeWidth > 4)
-        add(findings, fields.postcode);
     // A negative postcode is as meaningless as 0.
     if (postcode <= 0)
         add(findings, fields.postcode);

@@ -54,10 +54,9 @@ struct PlaceFields
     const char *country;
 };
 
-// Postcode, state and country of a payee address (the postcode as a stored number together
-// with the width of its text).
-void payeePlaceRule(qint64 postcode, int postcodeWidth, QStringView state, QStringView country,
-                    Findings &findings);
+// Postcode, state and country of a payee address. The width of the postcode text is checked
+// with the other number widths, first of every payee rule set.
+void payeePlaceRule(qint64 postcode, QStringView state, QStringView country, Findings &findings);
 // Postcode, state and country of a Payer or Supplier address, where the postcode is text.
 // State and country are expected upper-cased.
 void enteredPlaceRule(QStringView postcode, QStringView state, QStringView country, const PlaceFields &fields,

@@ -128,7 +128,9 @@ public:
         if (id.empty || !id.wholeNumber || id.width > 9)
             add("PayeeID");
         t.PayeeID = id.value;
-        postcode = read({"Postcode", &CCards::Postcode});
+        const Amount postcode = read({"Postcode", &CCards::Postcode});
+        if (postcode.width > 4)
+            add("Postcode");
         t.Postcode = postcode.value;
         for (const auto *group : {&widthChecked, &nilGroup}) {
             for (const AmountField &field : *group) {
@@ -217,7 +219,7 @@ public:
         textRule(t.AddressLine1, "AddressLine1", true, findings);
         textRule(t.AddressLine2, "AddressLine2", false, findings);
         textRule(t.Suburb, "Suburb", true, findings);
-        payeePlaceRule(postcode.value, postcode.width, t.State, t.Country, findings);
+        payeePlaceRule(t.Postcode, t.State, t.Country, findings);
     }
 
     void period()
@@ -248,7 +250,6 @@ public:
     const QHash<QString, QString> &typedNumbers;
     const CheckContext &context;
     const int year;
-    Amount postcode;
     Findings findings;
 
 private:

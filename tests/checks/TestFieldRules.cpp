@@ -172,71 +172,66 @@ private Q_SLOTS:
     void payeePlace_data()
     {
         QTest::addColumn<int>("postcode");
-        QTest::addColumn<int>("width");
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("country");
         QTest::addColumn<QString>("fields");
-        QTest::newRow("ordinary") << 2000 << 4 << "NSW"
+        QTest::newRow("ordinary") << 2000 << "NSW"
                                   << ""
                                   << "";
-        QTest::newRow("800 NT") << 800 << 4 << "NT"
+        QTest::newRow("800 NT") << 800 << "NT"
                                 << ""
                                 << "";
-        QTest::newRow("800 VIC") << 800 << 3 << "VIC"
+        QTest::newRow("800 VIC") << 800 << "VIC"
                                  << ""
                                  << "Postcode";
-        QTest::newRow("zero") << 0 << 1 << "NSW"
+        QTest::newRow("zero") << 0 << "NSW"
                               << ""
                               << "Postcode";
-        QTest::newRow("negative") << -200 << 4 << "NSW"
+        QTest::newRow("negative") << -200 << "NSW"
                                   << ""
                                   << "Postcode";
-        QTest::newRow("five characters") << 2000 << 5 << "NSW"
-                                         << ""
-                                         << "Postcode";
-        QTest::newRow("above 9999") << 10000 << 5 << "NSW"
+        QTest::newRow("above 9999") << 10000 << "NSW"
                                     << ""
                                     << "Postcode";
-        QTest::newRow("unknown state") << 2000 << 4 << "XYZ"
+        QTest::newRow("unknown state") << 2000 << "XYZ"
                                        << ""
                                        << "State";
-        QTest::newRow("lower-case state") << 2000 << 4 << "nsw"
+        QTest::newRow("lower-case state") << 2000 << "nsw"
                                           << ""
                                           << "State";
-        QTest::newRow("9999 not OTH") << 9999 << 4 << "NSW"
+        QTest::newRow("9999 not OTH") << 9999 << "NSW"
                                       << ""
                                       << "Postcode State";
-        QTest::newRow("OTH not 9999") << 2000 << 4 << "OTH"
+        QTest::newRow("OTH not 9999") << 2000 << "OTH"
                                       << "NZ"
                                       << "Postcode State";
-        QTest::newRow("overseas") << 9999 << 4 << "OTH"
+        QTest::newRow("overseas") << 9999 << "OTH"
                                   << "NEW ZEALAND"
                                   << "";
-        QTest::newRow("overseas empty country") << 9999 << 4 << "OTH"
+        QTest::newRow("overseas empty country") << 9999 << "OTH"
                                                 << ""
                                                 << "Country Postcode State";
-        QTest::newRow("overseas AUST") << 9999 << 4 << "OTH"
+        QTest::newRow("overseas AUST") << 9999 << "OTH"
                                        << "AUST"
                                        << "Country Postcode State";
-        QTest::newRow("AUSTRALIA at home") << 2000 << 4 << "NSW"
+        QTest::newRow("AUSTRALIA at home") << 2000 << "NSW"
                                            << "AUSTRALIA"
                                            << "";
-        QTest::newRow("foreign country at home") << 2000 << 4 << "NSW"
+        QTest::newRow("foreign country at home") << 2000 << "NSW"
                                                  << "FRANCE"
                                                  << "Country";
-        QTest::newRow("country with full stop") << 9999 << 4 << "OTH"
+        QTest::newRow("country with full stop") << 9999 << "OTH"
                                                 << "U.K."
                                                 << "Country";
     }
     void payeePlace()
     {
         QFETCH(int, postcode);
-        QFETCH(int, width);
         QFETCH(QString, state);
         QFETCH(QString, country);
         QFETCH(QString, fields);
         Findings findings;
-        payeePlaceRule(postcode, width, state, country, findings);
+        payeePlaceRule(postcode, state, country, findings);
         QCOMPARE(fieldSet(findings), fields);
     }
 

@@ -486,6 +486,24 @@ private Q_SLOTS:
         QCOMPARE(dialogs.messages().size(), message ? 1 : 0);
     }
 
+    void findingsFollowTheRuleOrder()
+    {
+        CCards record = sampleInb(2022);
+        record.OriginalAmended = QStringLiteral("Z");
+        record.Surname.clear();
+        record.TFN.clear();
+        record.RESC = 999999;
+        record.Postcode = 20000;
+        record.Gross = 123456789;
+        const PayeeCheck check =
+            checkInbPayee({record, {}}, {CheckContext::Form::Screen, 2022, false, nullptr});
+        QStringList fields;
+        for (const Finding &finding : check.findings)
+            fields.append(QLatin1String(finding.field));
+        fields.removeDuplicates();
+        QCOMPARE(fields, (QStringList{"Gross", "Postcode", "RESC", "TFN", "Surname", "OriginalAmended"}));
+    }
+
     void plausibilityMessages()
     {
         CCards record = sampleInb(2022);
