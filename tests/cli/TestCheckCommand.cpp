@@ -106,6 +106,23 @@ private Q_SLOTS:
         QCOMPARE(result.err, QStringLiteral("Completed - there were no errors.\n"));
     }
 
+    // Saving a Report that was read only in part would drop what could not be read.
+    void partlyReadReportIsNotSaved()
+    {
+        const QString path = writeReport(sampleReport());
+        QByteArray bytes = readAll(path);
+        bytes.chop(40);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        const Run result = run({QStringLiteral("check"), QStringLiteral("--save"), path});
+        QCOMPARE(result.code, 3);
+        QVERIFY(result.err.contains(
+            QStringLiteral("The Report was read only in part, so the results were not saved.")));
+        QCOMPARE(readAll(path), bytes);
+    }
+
     void unreadableReportIsRefused()
     {
         const Run result = run({QStringLiteral("check"), dir.filePath(QStringLiteral("missing.tlyf"))});
