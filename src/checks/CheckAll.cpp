@@ -1,6 +1,7 @@
 #include "CheckAll.h"
 
 #include "PayeeListSort.h"
+#include "PayeeListText.h"
 #include "PayeeRules.h"
 #include "common/UserDialogs.h"
 #include "model/Report.h"
@@ -56,7 +57,9 @@ CheckAllResult CheckAll(Report &report, UserDialogs &dialogs, PayeeListSort &sor
     else
         dialogs.showMessage(QStringLiteral("Completed - there were no errors."),
                             UserDialogs::Icon::Information);
+    // The list is refilled sorted by "Checked", and every fill recounts.
     sort.setSort(PayeeListSort::CheckedColumn, true);
+    recountPayees(report);
     return result;
 }
 

@@ -57,6 +57,9 @@ private Q_SLOTS:
         QCOMPARE(dialogs.messages(), QStringList{errorsMessage});
         QCOMPARE(sort.column(), PayeeListSort::CheckedColumn);
         QVERIFY(sort.ascending());
+        QCOMPARE(report.PayeeCount(), 3);
+        QCOMPARE(report.CheckedCount(), 2);
+        QCOMPARE(report.PayeeCountText(), QStringLiteral("3"));
     }
 
     void acceptedWarningsPassButNot999999_data()
