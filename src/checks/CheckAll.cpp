@@ -1,6 +1,7 @@
 #include "CheckAll.h"
 
 #include "PayeeListSort.h"
+#include "PayeeListText.h"
 #include "PayeeRules.h"
 #include "common/UserDialogs.h"
 #include "model/Report.h"
@@ -20,16 +21,9 @@ bool knownType(const QString &type)
 
 bool checkStoredPayee(CCards &record, int reportYear, bool empdupeFileOnly)
 {
-    const CheckContext context{CheckContext::Form::CheckAll, reportYear, empdupeFileOnly, nullptr};
-    PayeeEntry entry{record, {}};
-    PayeeCheck check;
-    if (checkPayee(entry, context, check) && check.passesCheckAll()) {
-        record = std::move(check.tidied);
-        record.Checked = QStringLiteral("Yes");
-        return true;
-    }
-    record.Checked = QStringLiteral("Error");
-    return false;
+    const bool passed = tidyIfPassesCheckAll(record, reportYear, empdupeFileOnly);
+    record.Checked = passed ? QStringLiteral("Yes") : QStringLiteral("Error");
+    return passed;
 }
 
 CheckAllResult CheckAll(Report &report, UserDialogs &dialogs, PayeeListSort &sort)
@@ -63,7 +57,9 @@ CheckAllResult CheckAll(Report &report, UserDialogs &dialogs, PayeeListSort &sor
     else
         dialogs.showMessage(QStringLiteral("Completed - there were no errors."),
                             UserDialogs::Icon::Information);
+    // The list is refilled sorted by "Checked", and every fill recounts.
     sort.setSort(PayeeListSort::CheckedColumn, true);
+    recountPayees(report);
     return result;
 }
 

@@ -20,8 +20,8 @@ struct CheckAllResult
 // the payee failed or its type is unknown.
 bool checkStoredPayee(CCards &record, int reportYear, bool empdupeFileOnly);
 
-// Checks every payee of the Report, shows the closing message and leaves the payee list
-// sorted by "Checked".
+// Checks every payee of the Report, shows the closing message, leaves the payee list sorted by
+// "Checked" and recounts the payees as the refilled list would.
 CheckAllResult CheckAll(Report &report, UserDialogs &dialogs, PayeeListSort &sort);
 
 extern const QString noPayeesToCheckMessage;

@@ -29,9 +29,22 @@ QString CollapseSpaces(const QString &text)
     return collapsed;
 }
 
+bool isTidy(QStringView text)
+{
+    if (text.isEmpty())
+        return true;
+    if (text.front().isSpace() || text.back().isSpace())
+        return false;
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (text[i] == u' ' && text[i - 1] == u' ')
+            return false;
+    }
+    return true;
+}
+
 QString tidyText(const QString &text)
 {
-    return CollapseSpaces(TrimField(text));
+    return isTidy(text) ? text : CollapseSpaces(TrimField(text));
 }
 
 QString removeSpaces(const QString &text)
@@ -208,12 +221,9 @@ void countryRules(QStringView state, qint64 postcode, QStringView country, const
 
 } // namespace
 
-void payeePlaceRule(qint64 postcode, int postcodeWidth, QStringView state, QStringView country,
-                    Findings &findings)
+void payeePlaceRule(qint64 postcode, QStringView state, QStringView country, Findings &findings)
 {
     const PlaceFields fields{"Postcode", "State", "Country"};
-    if (postcodeWidth > 4)
-        add(findings, fields.postcode);
     // A negative postcode is as meaningless as 0.
     if (postcode <= 0)
         add(findings, fields.postcode);
@@ -275,18 +285,24 @@ void dateOfBirthRule(QStringView day, QStringView month, QStringView year, const
     const qint32 m = ParseAmount(month);
     const qint32 y = ParseAmount(year);
     // Parts below 1 ("000", "-3") name no day, month or year either.
-    if (dayKnown && (d == InvalidAmountMarker || d > 31 || d < 1))
+    const bool dayBad = dayKnown && (d == InvalidAmountMarker || d > 31 || d < 1);
+    const bool monthBad = monthKnown && (m == InvalidAmountMarker || m > 12 || m < 1);
+    const bool yearBad = yearKnown && (y == InvalidAmountMarker || y < 1);
+    if (dayBad)
         add(findings, "DobDay");
-    if (monthKnown && (m == InvalidAmountMarker || m > 12 || m < 1))
+    if (monthBad)
         add(findings, "DobMonth");
-    if (yearKnown) {
-        if (y == InvalidAmountMarker || y < 1)
-            add(findings, "DobYear");
-        else if (limits.errorBand && y >= limits.reportYear - 3)
+    if (yearBad) {
+        add(findings, "DobYear");
+    } else if (yearKnown) {
+        if (limits.errorBand && y >= limits.reportYear - 3)
             add(findings, "DobYear");
         else if (y <= 1900 || y >= limits.reportYear - 10)
             add(findings, "DobYear", Finding::Severity::Warning);
     }
+    // The calendar tests would only repeat a part already refused.
+    if (dayBad || monthBad || yearBad)
+        return;
     if (dayKnown && monthKnown && yearKnown) {
         if (!QDate(y, m, d).isValid())
             add(findings, "DobDay");

@@ -19,6 +19,8 @@ QString TrimField(const QString &text);
 QString CollapseSpaces(const QString &text);
 // Trimmed and spaces collapsed: what every entered text goes through first.
 QString tidyText(const QString &text);
+// True when tidyText would change nothing.
+bool isTidy(QStringView text);
 QString removeSpaces(const QString &text);
 
 // Reads a signed whole number: 0 for an empty text, 999999 when anything follows the number,
@@ -52,10 +54,9 @@ struct PlaceFields
     const char *country;
 };
 
-// Postcode, state and country of a payee address (the postcode as a stored number together
-// with the width of its text).
-void payeePlaceRule(qint64 postcode, int postcodeWidth, QStringView state, QStringView country,
-                    Findings &findings);
+// Postcode, state and country of a payee address. The width of the postcode text is checked
+// with the other number widths, first of every payee rule set.
+void payeePlaceRule(qint64 postcode, QStringView state, QStringView country, Findings &findings);
 // Postcode, state and country of a Payer or Supplier address, where the postcode is text.
 // State and country are expected upper-cased.
 void enteredPlaceRule(QStringView postcode, QStringView state, QStringView country, const PlaceFields &fields,

@@ -1,5 +1,7 @@
 #include "PayeeListText.h"
 
+#include "model/Report.h"
+
 namespace tallyfen {
 
 namespace {
@@ -37,6 +39,18 @@ QString payeeListCopyText(const QList<QStringList> &rows)
     for (const QStringList &row : rows)
         text += row.join(u'\t') + QStringLiteral("\r\n");
     return text;
+}
+
+void recountPayees(Report &report)
+{
+    qint32 checked = 0;
+    for (const auto &[payeeID, record] : report.Payees) {
+        if (record.Checked == u"Yes")
+            ++checked;
+    }
+    report.PayeeCount() = report.Payees.count();
+    report.CheckedCount() = checked;
+    report.PayeeCountText() = QString::number(report.PayeeCount());
 }
 
 } // namespace tallyfen

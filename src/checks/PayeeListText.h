@@ -7,6 +7,8 @@
 
 namespace tallyfen {
 
+class Report;
+
 // The seven column texts of a payee in the payee lists: Payee ID, Emp No, Type, Surname,
 // Given Name, TFN/ABN (grouped) and Checked.
 QStringList payeeListRow(const CCards &record);
@@ -18,5 +20,9 @@ QString shownIdentifier(const CCards &record);
 // What Copy puts on the clipboard: the fixed header, an empty line, then the rows in the order
 // given, TAB-separated, each line ended by CR LF.
 QString payeeListCopyText(const QList<QStringList> &rows);
+
+// What every fill of a payee list counts: PayeeCount, CheckedCount (payees whose Checked is
+// "Yes") and PayeeCountText.
+void recountPayees(Report &report);
 
 } // namespace tallyfen

@@ -3,6 +3,7 @@
 #include "FieldRules.h"
 
 #include <QDate>
+#include <QVarLengthArray>
 
 namespace tallyfen {
 
@@ -17,14 +18,23 @@ int PayeeCheck::warningCount() const
     return int(findings.size()) - errorCount();
 }
 
-bool PayeeCheck::passesCheckAll() const
+namespace {
+
+bool passCheckAll(const Findings &findings, const QString &ignoreWarnings)
 {
-    const bool warningsAccepted = tidied.IgnoreWarnings == u"Yes";
+    const bool warningsAccepted = ignoreWarnings == u"Yes";
     for (const Finding &finding : findings) {
         if (finding.severity != Finding::Severity::Warning || !warningsAccepted)
             return false;
     }
     return true;
+}
+
+} // namespace
+
+bool PayeeCheck::passesCheckAll() const
+{
+    return passCheckAll(findings, tidied.IgnoreWarnings);
 }
 
 namespace {
@@ -48,32 +58,52 @@ struct Amount
     bool wholeNumber = true;
 };
 
+// Runs one rule set over a record that it tidies in place. Text writes go through set(), which
+// can remember what was there, so that Check All puts a failing payee back as it was without
+// copying every record.
 class RuleRun
 {
 public:
-    RuleRun(const PayeeEntry &entry, const CheckContext &context)
-        : entry(entry), context(context), year(context.reportYear)
+    RuleRun(CCards &record, const QHash<QString, QString> &typedNumbers, const CheckContext &context,
+            bool keepUndo)
+        : t(record), typedNumbers(typedNumbers), context(context), year(context.reportYear),
+          keepUndo(keepUndo)
     {
-        result.tidied = entry.record;
+    }
+
+    void set(QString CCards::*field, QString value)
+    {
+        QString &slot = t.*field;
+        if (slot == value)
+            return;
+        if (keepUndo)
+            undo.append({field, slot});
+        slot = std::move(value);
+    }
+
+    void restore()
+    {
+        for (auto change = undo.rbegin(); change != undo.rend(); ++change)
+            t.*(change->first) = std::move(change->second);
+        undo.clear();
     }
 
     Amount read(const AmountField &field) const
     {
-        const CCards &record = entry.record;
-        if (!entry.typedNumbers.isEmpty()) {
-            const auto typed = entry.typedNumbers.constFind(QLatin1String(field.name));
-            if (typed != entry.typedNumbers.cend()) {
+        if (!typedNumbers.isEmpty()) {
+            const auto typed = typedNumbers.constFind(QLatin1String(field.name));
+            if (typed != typedNumbers.cend()) {
                 const QString &text = typed.value();
                 return Amount{ParseAmount(text), int(text.size()), text.isEmpty(), isWholeNumber(text)};
             }
         }
-        const qint32 value = record.*field.member;
+        const qint32 value = t.*field.member;
         return Amount{value, decimalWidth(value), false, true};
     }
 
     void add(const char *field, Severity severity = Severity::Error, const QString &message = QString())
     {
-        result.findings.append(Finding{field, severity, message});
+        findings.append(Finding{field, severity, message});
     }
 
     // Steps 1 and 2 of every type: widths, the "If 'nil' enter 0" group, the Payee ID, and the
@@ -84,7 +114,7 @@ public:
             const Amount amount = read(field);
             if (amount.width > 8)
                 add(field.name);
-            result.tidied.*field.member = amount.value;
+            t.*field.member = amount.value;
         }
         for (const AmountField &field : nilGroup) {
             const Amount amount = read(field);
@@ -92,17 +122,19 @@ public:
                 add(field.name);
             if (amount.width > 8)
                 add(field.name);
-            result.tidied.*field.member = amount.value;
+            t.*field.member = amount.value;
         }
         const Amount id = read({"PayeeID", &CCards::PayeeID});
         if (id.empty || !id.wholeNumber || id.width > 9)
             add("PayeeID");
-        result.tidied.PayeeID = id.value;
-        postcode = read({"Postcode", &CCards::Postcode});
-        result.tidied.Postcode = postcode.value;
+        t.PayeeID = id.value;
+        const Amount postcode = read({"Postcode", &CCards::Postcode});
+        if (postcode.width > 4)
+            add("Postcode");
+        t.Postcode = postcode.value;
         for (const auto *group : {&widthChecked, &nilGroup}) {
             for (const AmountField &field : *group) {
-                if (result.tidied.*field.member == InvalidAmountMarker)
+                if (t.*field.member == InvalidAmountMarker)
                     add(field.name, Severity::InvalidAmount);
             }
         }
@@ -112,7 +144,6 @@ public:
     // the country upper-cased and the date parts of the type in their stored form.
     void tidy(bool periodDates, bool paymentDate)
     {
-        CCards &t = result.tidied;
         for (QString CCards::*field : {&CCards::PayrollNo,
                                        &CCards::IncomeType,
                                        &CCards::BusPaymentType,
@@ -146,71 +177,66 @@ public:
                                        &CCards::LumpSumAType,
                                        &CCards::UnionFeesName,
                                        &CCards::OriginalAmended,
-                                       &CCards::FbtExempt})
-            t.*field = tidyText(t.*field);
-        t.TFN = removeSpaces(t.TFN);
-        t.ABN = removeSpaces(t.ABN);
-        t.Country = t.Country.toUpper();
-        tidyDate(t.DobDay, t.DobMonth, t.DobYear);
+                                       &CCards::FbtExempt}) {
+            if (!isTidy(t.*field))
+                set(field, tidyText(t.*field));
+        }
+        set(&CCards::TFN, removeSpaces(t.TFN));
+        set(&CCards::ABN, removeSpaces(t.ABN));
+        set(&CCards::Country, t.Country.toUpper());
+        tidyDate(&CCards::DobDay, &CCards::DobMonth, &CCards::DobYear);
         if (context.form == CheckContext::Form::CheckAll)
-            t.DobYear = padYear(t.DobYear);
+            set(&CCards::DobYear, padYear(t.DobYear));
         if (periodDates) {
-            tidyDate(t.StartDay, t.StartMonth, t.StartYear);
-            tidyDate(t.EndDay, t.EndMonth, t.EndYear);
+            tidyDate(&CCards::StartDay, &CCards::StartMonth, &CCards::StartYear);
+            tidyDate(&CCards::EndDay, &CCards::EndMonth, &CCards::EndYear);
         }
         if (paymentDate)
-            tidyDate(t.PaymentDay, t.PaymentMonth, t.PaymentYear);
+            tidyDate(&CCards::PaymentDay, &CCards::PaymentMonth, &CCards::PaymentYear);
     }
 
     void tfn()
     {
-        const QString &tfn = result.tidied.TFN;
+        const QString &tfn = t.TFN;
         if (tfn.isEmpty())
             add("TFN");
         else if (tfn.size() != 9 || !IsValidTFN(tfn))
             add("TFN", Severity::Warning);
     }
 
-    void names()
-    {
-        const CCards &t = result.tidied;
-        payeeNamesRule(t.Surname, t.FirstName, t.SecondName, result.findings);
-    }
+    void names() { payeeNamesRule(t.Surname, t.FirstName, t.SecondName, findings); }
 
     void dateOfBirth(bool errorBand)
     {
-        const CCards &t = result.tidied;
         // 29 February without a year is refused only on the ETP and BUS screens.
         const bool rejectFeb29 = errorBand && context.form == CheckContext::Form::Screen;
         dateOfBirthRule(t.DobDay, t.DobMonth, t.DobYear, DateOfBirthLimits{year, errorBand, rejectFeb29},
-                        result.findings);
+                        findings);
     }
 
     void address()
     {
-        const CCards &t = result.tidied;
-        textRule(t.AddressLine1, "AddressLine1", true, result.findings);
-        textRule(t.AddressLine2, "AddressLine2", false, result.findings);
-        textRule(t.Suburb, "Suburb", true, result.findings);
-        payeePlaceRule(postcode.value, postcode.width, t.State, t.Country, result.findings);
+        textRule(t.AddressLine1, "AddressLine1", true, findings);
+        textRule(t.AddressLine2, "AddressLine2", false, findings);
+        textRule(t.Suburb, "Suburb", true, findings);
+        payeePlaceRule(t.Postcode, t.State, t.Country, findings);
     }
 
     void period()
     {
-        const CCards &t = result.tidied;
         const QDate start = periodDateRule(t.StartDay, t.StartMonth, t.StartYear, year,
-                                           {"StartDay", "StartMonth", "StartYear"}, result.findings);
+                                           {"StartDay", "StartMonth", "StartYear"}, findings);
         const QDate end = periodDateRule(t.EndDay, t.EndMonth, t.EndYear, year,
-                                         {"EndDay", "EndMonth", "EndYear"}, result.findings);
+                                         {"EndDay", "EndMonth", "EndYear"}, findings);
         if (start.isValid() && end.isValid() && end < start)
             add("EndDay");
     }
 
-    void payrollNo() { textRule(result.tidied.PayrollNo, "PayrollNo", false, result.findings); }
+    void payrollNo() { textRule(t.PayrollNo, "PayrollNo", false, findings); }
 
     void originalAmended()
     {
-        const QString &code = result.tidied.OriginalAmended;
+        const QString &code = t.OriginalAmended;
         if (code != u"O" && code != u"A")
             add("OriginalAmended");
     }
@@ -220,19 +246,22 @@ public:
         add(Finding::AmountValidation, Severity::Warning, message + ensureCorrect);
     }
 
-    const PayeeEntry &entry;
+    CCards &t;
+    const QHash<QString, QString> &typedNumbers;
     const CheckContext &context;
     const int year;
-    Amount postcode;
-    PayeeCheck result;
+    Findings findings;
 
 private:
-    static void tidyDate(QString &day, QString &month, QString &dateYear)
+    void tidyDate(QString CCards::*day, QString CCards::*month, QString CCards::*dateYear)
     {
-        day = tidyDayOrMonth(day);
-        month = tidyDayOrMonth(month);
-        dateYear = tidyYear(dateYear);
+        set(day, tidyDayOrMonth(t.*day));
+        set(month, tidyDayOrMonth(t.*month));
+        set(dateYear, tidyYear(t.*dateYear));
     }
+
+    const bool keepUndo;
+    QVarLengthArray<std::pair<QString CCards::*, QString>, 8> undo;
 };
 
 // The blank codes of these two choices are values: an empty one reads as the blank.
@@ -250,11 +279,9 @@ bool isOneOf(const QString &value, std::initializer_list<const char16_t *> choic
     return false;
 }
 
-} // namespace
-
-PayeeCheck checkInbPayee(const PayeeEntry &entry, const CheckContext &context)
+void inbRules(RuleRun &run)
 {
-    RuleRun run(entry, context);
+    const CheckContext &context = run.context;
     run.amounts({{"Gross", &CCards::Gross},
                  {"CDEP", &CCards::CDEP},
                  {"TaxWithheld", &CCards::TaxWithheld},
@@ -277,10 +304,10 @@ PayeeCheck checkInbPayee(const PayeeEntry &entry, const CheckContext &context)
                  {"WorkplaceGiving", &CCards::WorkplaceGiving},
                  {"AnnuityDeductible", &CCards::AnnuityDeductible}});
     run.tidy(true, false);
-    CCards &t = run.result.tidied;
+    const CCards &t = run.t;
     const int year = context.reportYear;
-    t.LumpSumAType = blankCode(t.LumpSumAType);
-    t.FbtExempt = t.FbtExempt == u"-" ? QStringLiteral(" ") : blankCode(t.FbtExempt);
+    run.set(&CCards::LumpSumAType, blankCode(t.LumpSumAType));
+    run.set(&CCards::FbtExempt, t.FbtExempt == u"-" ? QStringLiteral(" ") : blankCode(t.FbtExempt));
 
     run.tfn();
     const bool incomeTypeKnown =
@@ -334,7 +361,7 @@ PayeeCheck checkInbPayee(const PayeeEntry &entry, const CheckContext &context)
     run.originalAmended();
 
     if (year < 2017) {
-        t.FbtExempt = QStringLiteral(" ");
+        run.set(&CCards::FbtExempt, QStringLiteral(" "));
     } else {
         if (t.RFBT > 0 && t.FbtExempt != u"Y" && t.FbtExempt != u"N")
             run.add("FbtExempt");
@@ -387,18 +414,17 @@ PayeeCheck checkInbPayee(const PayeeEntry &entry, const CheckContext &context)
                 "generated."));
         }
     }
-    return run.result;
 }
 
-PayeeCheck checkEtpPayee(const PayeeEntry &entry, const CheckContext &context)
+void etpRules(RuleRun &run)
 {
-    RuleRun run(entry, context);
+    const CheckContext &context = run.context;
     run.amounts({{"EtpTaxableComponent", &CCards::EtpTaxableComponent},
                  {"EtpTaxFreeComponent", &CCards::EtpTaxFreeComponent},
                  {"TaxWithheld", &CCards::TaxWithheld}},
                 {});
     run.tidy(false, true);
-    const CCards &t = run.result.tidied;
+    const CCards &t = run.t;
 
     run.tfn();
     if (!isOneOf(t.EtpPaymentType, {u"R", u"O", u"S", u"P", u"D", u"B", u"N", u"T"}))
@@ -407,7 +433,7 @@ PayeeCheck checkEtpPayee(const PayeeEntry &entry, const CheckContext &context)
     run.dateOfBirth(true);
     run.address();
     periodDateRule(t.PaymentDay, t.PaymentMonth, t.PaymentYear, context.reportYear,
-                   {"PaymentDay", "PaymentMonth", "PaymentYear"}, run.result.findings);
+                   {"PaymentDay", "PaymentMonth", "PaymentYear"}, run.findings);
     run.payrollNo();
     run.originalAmended();
 
@@ -418,16 +444,15 @@ PayeeCheck checkEtpPayee(const PayeeEntry &entry, const CheckContext &context)
     if (t.TaxWithheld <= 0 && t.EtpTaxableComponent == 0)
         run.plausibility(QStringLiteral("Taxable Component should be > $0. This will be accepted by the ATO, "
                                         "however a Warning will be generated."));
-    return run.result;
 }
 
-PayeeCheck checkBusPayee(const PayeeEntry &entry, const CheckContext &context)
+void busRules(RuleRun &run)
 {
-    RuleRun run(entry, context);
+    const CheckContext &context = run.context;
     run.amounts({{"Gross", &CCards::Gross}, {"TaxWithheld", &CCards::TaxWithheld}},
                 {{"RESC", &CCards::RESC}});
     run.tidy(true, false);
-    CCards &t = run.result.tidied;
+    const CCards &t = run.t;
 
     if (!isOneOf(t.BusPaymentType, {u"Labour Hire", u"Other Specified Payments", u"Voluntary Agreement",
                                     u"PS Attributed Income"}))
@@ -458,24 +483,73 @@ PayeeCheck checkBusPayee(const PayeeEntry &entry, const CheckContext &context)
 
     // The identifier the payment type does not use is stored as its "not available" form.
     if (byAbn)
-        t.TFN = QStringLiteral("000000000");
+        run.set(&CCards::TFN, QStringLiteral("000000000"));
     else
-        t.ABN = QStringLiteral("00000000000");
-    return run.result;
+        run.set(&CCards::ABN, QStringLiteral("00000000000"));
+}
+
+using RuleSet = void (*)(RuleRun &);
+
+RuleSet ruleSetOf(const QString &type)
+{
+    if (type == u"INB")
+        return inbRules;
+    if (type == u"ETP")
+        return etpRules;
+    if (type == u"BUS")
+        return busRules;
+    return nullptr;
+}
+
+PayeeCheck runOnCopy(RuleSet rules, const PayeeEntry &entry, const CheckContext &context)
+{
+    PayeeCheck result;
+    result.tidied = entry.record;
+    RuleRun run(result.tidied, entry.typedNumbers, context, false);
+    rules(run);
+    result.findings = std::move(run.findings);
+    return result;
+}
+
+} // namespace
+
+PayeeCheck checkInbPayee(const PayeeEntry &entry, const CheckContext &context)
+{
+    return runOnCopy(inbRules, entry, context);
+}
+
+PayeeCheck checkEtpPayee(const PayeeEntry &entry, const CheckContext &context)
+{
+    return runOnCopy(etpRules, entry, context);
+}
+
+PayeeCheck checkBusPayee(const PayeeEntry &entry, const CheckContext &context)
+{
+    return runOnCopy(busRules, entry, context);
 }
 
 bool checkPayee(const PayeeEntry &entry, const CheckContext &context, PayeeCheck &result)
 {
-    const QString &type = entry.record.PayeeType;
-    if (type == u"INB")
-        result = checkInbPayee(entry, context);
-    else if (type == u"ETP")
-        result = checkEtpPayee(entry, context);
-    else if (type == u"BUS")
-        result = checkBusPayee(entry, context);
-    else
+    const RuleSet rules = ruleSetOf(entry.record.PayeeType);
+    if (!rules)
         return false;
+    result = runOnCopy(rules, entry, context);
     return true;
+}
+
+bool tidyIfPassesCheckAll(CCards &record, int reportYear, bool empdupeFileOnly)
+{
+    const RuleSet rules = ruleSetOf(record.PayeeType);
+    if (!rules)
+        return false;
+    static const QHash<QString, QString> noTypedNumbers;
+    const CheckContext context{CheckContext::Form::CheckAll, reportYear, empdupeFileOnly, nullptr};
+    RuleRun run(record, noTypedNumbers, context, true);
+    rules(run);
+    if (passCheckAll(run.findings, record.IgnoreWarnings))
+        return true;
+    run.restore();
+    return false;
 }
 
 } // namespace tallyfen

@@ -54,4 +54,8 @@ PayeeCheck checkBusPayee(const PayeeEntry &entry, const CheckContext &context);
 // none of "INB", "ETP" and "BUS".
 bool checkPayee(const PayeeEntry &entry, const CheckContext &context, PayeeCheck &result);
 
+// Check All's reading of one stored payee, in place: the record is left tidied when it passes
+// and exactly as it was when it fails or its type is unknown.
+bool tidyIfPassesCheckAll(CCards &record, int reportYear, bool empdupeFileOnly);
+
 } // namespace tallyfen

@@ -1,5 +1,6 @@
 #include "Cli.h"
 
+#include "CheckCommand.h"
 #include "CliCommand.h"
 #include "CliSession.h"
 #include "PayerCommands.h"
@@ -85,6 +86,14 @@ const QList<Command> &commands()
          paymentSummariesOptions(), 1, [](Context &c) { return paymentSummariesCommand(c.parser, c.err); }},
         {"payment-summary", "REPORT", "Make the PDF payment summary of one payee.", paymentSummaryOptions(), 1,
          [](Context &c) { return paymentSummaryCommand(c.parser, c.err); }},
+        {"check", "REPORT", "Check every payee of a Report and print each one's result.",
+         {QCommandLineOption(QStringLiteral("save"),
+                             QStringLiteral("Write the results and the tidied fields back to the Report file."))},
+         1,
+         [](Context &c) {
+             return checkCommand(c.parser.positionalArguments().at(0), c.parser.isSet(QStringLiteral("save")), c.out,
+                                 c.err);
+         }},
     };
     return list;
 }
