@@ -1,3 +1,4 @@
+#include "app/Preferences.h"
 #include "app/RecentFiles.h"
 #include "app/ReportDocument.h"
 #include "model/Report.h"
@@ -45,10 +46,12 @@ QAction *TestScreens::command(CMainFrame &frame, const QString &text)
 
 void TestScreens::fileMenuCommands()
 {
+    QSettings settings;
+    Preferences preferences(settings);
     Report report;
     ReportDocument document(report);
     ScriptedDialogs dialogs;
-    CMainFrame frame(document, dialogs, nullptr);
+    CMainFrame frame(document, preferences, dialogs, nullptr);
     frame.show();
     QCOMPARE(frame.windowTitle(), QStringLiteral("Untitled - Tallyfen"));
     QStringList texts;
@@ -66,10 +69,11 @@ void TestScreens::saveAsRetitlesAndListsRecentFile()
     QTemporaryDir dir;
     QSettings settings;
     RecentFiles recent(settings);
+    Preferences preferences(settings);
     Report report;
     ReportDocument document(report, &recent);
     ScriptedDialogs dialogs;
-    CMainFrame frame(document, dialogs, &recent);
+    CMainFrame frame(document, preferences, dialogs, &recent);
     frame.show();
     QApplication::setActiveWindow(&frame);
     QVERIFY(QTest::qWaitForWindowActive(&frame));
@@ -91,10 +95,12 @@ void TestScreens::saveAsRetitlesAndListsRecentFile()
 
 void TestScreens::newAsksBeforeDroppingChanges()
 {
+    QSettings settings;
+    Preferences preferences(settings);
     Report report;
     ReportDocument document(report);
     ScriptedDialogs dialogs;
-    CMainFrame frame(document, dialogs, nullptr);
+    CMainFrame frame(document, preferences, dialogs, nullptr);
     frame.show();
     QApplication::setActiveWindow(&frame);
     QVERIFY(QTest::qWaitForWindowActive(&frame));
@@ -115,10 +121,12 @@ void TestScreens::newAsksBeforeDroppingChanges()
 
 void TestScreens::closeCancelledKeepsWindow()
 {
+    QSettings settings;
+    Preferences preferences(settings);
     Report report;
     ReportDocument document(report);
     ScriptedDialogs dialogs;
-    CMainFrame frame(document, dialogs, nullptr);
+    CMainFrame frame(document, preferences, dialogs, nullptr);
     frame.show();
     document.setModified();
     dialogs.answer(UserDialogs::Answer::Cancel);
