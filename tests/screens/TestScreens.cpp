@@ -1,3 +1,5 @@
+#include "TestScreens.h"
+
 #include "app/Preferences.h"
 #include "app/RecentFiles.h"
 #include "app/ReportDocument.h"
@@ -17,23 +19,6 @@
 
 using namespace tallyfen;
 
-class TestScreens : public QObject
-{
-    Q_OBJECT
-
-private Q_SLOTS:
-    void initTestCase() { environment = std::make_unique<TestEnvironment>(); }
-    void fileMenuCommands();
-    void saveAsRetitlesAndListsRecentFile();
-    void newAsksBeforeDroppingChanges();
-    void closeCancelledKeepsWindow();
-    void nameFilters_data();
-    void nameFilters();
-
-private:
-    static QAction *command(CMainFrame &frame, const QString &text);
-    std::unique_ptr<TestEnvironment> environment;
-};
 
 QAction *TestScreens::command(CMainFrame &frame, const QString &text)
 {
@@ -154,5 +139,3 @@ void TestScreens::nameFilters()
     QCOMPARE(QtDialogs::nameFilters(filter), filters);
 }
 
-QTEST_MAIN(TestScreens)
-#include "TestScreens.moc"
