@@ -1,0 +1,39 @@
+#include "SaveWholeFile.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace tallyfen {
+
+namespace {
+
+bool accessDenied(const QString &path)
+{
+    const QFileInfo file(path);
+    return !QFileInfo(file.absolutePath()).isWritable() || (file.exists() && !file.isWritable());
+}
+
+} // namespace
+
+SaveResult saveWholeFile(const QString &path, std::initializer_list<QByteArrayView> parts)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return accessDenied(path) ? SaveResult::AccessDenied : SaveResult::NotCreated;
+    for (const QByteArrayView part : parts) {
+        if (file.write(part.data(), part.size()) != part.size()) {
+            file.cancelWriting();
+            return SaveResult::WriteFailed;
+        }
+    }
+    return file.commit() ? SaveResult::Saved : SaveResult::WriteFailed;
+}
+
+QString writeAccessMessage()
+{
+    return QStringLiteral(
+        "Sorry1 - you do not seem to have write access to this \nfolder, please try a different "
+        "location.");
+}
+
+} // namespace tallyfen

@@ -1,0 +1,250 @@
+#include "SummaryText.h"
+
+#include "EmpdupeRecord.h"
+
+#include <span>
+
+namespace tallyfen::SummaryText {
+
+namespace {
+
+// One line of the summary: the label, then the text of a record field.
+struct Line
+{
+    const char *label;
+    int position;
+    int width;
+    bool trimmed = false; // names and the e-mail are listed without their trailing blanks
+};
+
+const char rule[] = "_____________________________________________________________";
+
+void appendLines(QByteArray &body, const EmpdupeRecord &record, std::span<const Line> lines)
+{
+    for (const Line &line : lines) {
+        body.append(line.label);
+        QStringView value = record.field(line.position, line.width);
+        if (line.trimmed) {
+            while (!value.isEmpty() && value.back() == u' ')
+                value.chop(1);
+        }
+        EmpdupeRecord::appendUtf8(body, value);
+    }
+}
+
+void appendNumber(QByteArray &body, const char *label, qint64 value)
+{
+    body.append(label);
+    body.append(QByteArray::number(value));
+}
+
+constexpr Line supplierData1[] = {
+    {"\r\nSupplier ABN = \t", 18, 11},
+    {"\r\nReport end date = \t", 30, 8},
+};
+
+constexpr Line supplierData2[] = {
+    {"\r\nSupplier name = \t", 18, 200, true},        {"\r\nSupplier contact name = \t", 218, 38},
+    {"\r\nSupplier contact telephone = \t", 256, 15}, {"\r\nSupplier facsimile = \t", 271, 15},
+    {"\r\nSupplier file reference = \t", 286, 16},
+};
+
+constexpr Line supplierData3[] = {
+    {"\r\nStreet address line 1 = \t", 18, 38},
+    {"\r\nStreet address line 2 = \t", 56, 38},
+    {"\r\nSuburb, town or city = \t", 94, 27},
+    {"\r\nState or territory = \t", 121, 3},
+    {"\r\nPostcode = \t", 124, 4},
+    {"\r\nCountry = \t", 128, 20},
+    {"\r\nPostal address line 1 = \t", 148, 38},
+    {"\r\nPostal address line 2 = \t", 186, 38},
+    {"\r\nSuburb, town or city = \t", 224, 27},
+    {"\r\nState or territory = \t", 251, 3},
+    {"\r\nPostcode = \t", 254, 4},
+    {"\r\nCountry = \t", 258, 20},
+    {"\r\nSupplier E-mail = \t", 278, 76, true},
+};
+
+constexpr Line payerIdentity[] = {
+    {"\r\nPayer ABN or WPN = \t", 12, 11},
+    {"\r\nBranch Number = \t", 23, 3},
+    {"\r\nFinancial Year = \t", 26, 4},
+    {"\r\nPayer business name = \t", 30, 200, true},
+    {"\r\nPayer trading name = \t", 230, 200, true},
+    {"\r\nPayer address line 1 = \t", 430, 38},
+    {"\r\nPayer address line 2 = \t", 468, 38},
+    {"\r\nSuburb, town or city = \t", 506, 27},
+    {"\r\nState or territory = \t", 533, 3},
+    {"\r\nPostcode = \t", 536, 4},
+    {"\r\nCountry = \t", 540, 20},
+    {"\r\nContact name = \t", 560, 38},
+    {"\r\nContact telephone = \t", 598, 15},
+    {"\r\nContact facsimile = \t", 613, 15},
+};
+
+// The INB block lists RESC after RFBT and the amendment indicator near the end, unlike the record.
+constexpr Line inbLines[] = {
+    {"\r\nIncome Type = \t", 8, 1},
+    {"\r\nPayee TFN = \t", 9, 9},
+    {"\r\nPayee surname = \t", 26, 30},
+    {"\r\nPayee first name = \t", 56, 15},
+    {"\r\nPayee second name = \t", 71, 15},
+    {"\r\nPayee date of birth = \t", 18, 8},
+    {"\r\nPayee address line 1 = \t", 86, 38},
+    {"\r\nPayee address line 2 = \t", 124, 38},
+    {"\r\nSuburb, town or city = \t", 162, 27},
+    {"\r\nState or territory = \t", 189, 3},
+    {"\r\nPostcode = \t", 192, 4},
+    {"\r\nCountry = \t", 196, 20},
+    {"\r\nPayment Start Date = \t", 216, 8},
+    {"\r\nPayment End Date = \t", 224, 8},
+    {"\r\nTax Withheld = \t", 232, 8},
+    {"\r\nGross Payments = \t", 240, 8},
+    {"\r\nTotal Allowances = \t", 248, 8},
+    {"\r\nLump Sum A = \t", 256, 8},
+    {"\r\nLump Sum B  = \t", 264, 8},
+    {"\r\nLump Sum D = \t", 272, 8},
+    {"\r\nLump Sum E = \t", 280, 8},
+    {"\r\nCDEP = \t", 288, 8},
+    {"\r\nRFBT = \t", 304, 8},
+    {"\r\nRESC = \t", 313, 8},
+    {"\r\nGiving = \t", 322, 8},
+    {"\r\nUnion = \t", 330, 8},
+    {"\r\nExempt Foreign emp income = \t", 338, 8},
+    {"\r\nDeductible Amount of Annuity = \t", 346, 8},
+    {"\r\nLump Sum A Type = \t", 321, 1},
+    {"\r\nAmend Indicator = \t", 312, 1},
+    {"\r\nFBT Exempt Indicator = \t", 354, 1},
+};
+
+constexpr Line etpLines[] = {
+    {"\r\nPayee TFN = \t", 8, 9},
+    {"\r\nPayee surname = \t", 17, 30},
+    {"\r\nPayee first name = \t", 47, 15},
+    {"\r\nPayee second name = \t", 62, 15},
+    {"\r\nPayee date of birth = \t", 207, 8},
+    {"\r\nPayee address line 1 = \t", 77, 38},
+    {"\r\nPayee address line 2 = \t", 115, 38},
+    {"\r\nSuburb, town or city = \t", 153, 27},
+    {"\r\nState or territory = \t", 180, 3},
+    {"\r\nPostcode = \t", 183, 4},
+    {"\r\nCountry = \t", 187, 20},
+    {"\r\nPayment Date = \t", 215, 8},
+    {"\r\nPayment Type Code = \t", 247, 1},
+    {"\r\nTax Withheld = \t", 223, 8},
+    {"\r\nTaxable Component = \t", 231, 8},
+    {"\r\nTaxFree Component = \t", 239, 8},
+    {"\r\nAmend Indicator = \t", 248, 1},
+};
+
+constexpr Line busLines[] = {
+    {"\r\nPayee TFN = \t", 11, 9},
+    {"\r\nPayee ABN = \t", 20, 11},
+    {"\r\nPayment Type = \t", 8, 3},
+    {"\r\nPayee surname = \t", 39, 30},
+    {"\r\nPayee first name = \t", 69, 15},
+    {"\r\nPayee second name = \t", 84, 15},
+    {"\r\nPayee date of birth = \t", 31, 8},
+    {"\r\nPayee address line 1 = \t", 99, 38},
+    {"\r\nPayee address line 2 = \t", 137, 38},
+    {"\r\nSuburb, town or city = \t", 175, 27},
+    {"\r\nState or territory = \t", 202, 3},
+    {"\r\nPostcode = \t", 205, 4},
+    {"\r\nCountry = \t", 209, 20},
+    {"\r\nPayment Start Date = \t", 229, 8},
+    {"\r\nPayment End Date = \t", 237, 8},
+    {"\r\nTax Withheld = \t", 245, 8},
+    {"\r\nGross or Attrib = \t", 253, 8},
+    {"\r\nRESC = \t", 261, 8},
+    {"\r\nAmend Indicator = \t", 269, 1},
+};
+
+void appendBlock(QByteArray &body, int number, const char *type, const EmpdupeRecord &record,
+                 std::span<const Line> lines)
+{
+    body.append("\r\n\r\nPayee No. ");
+    body.append(QByteArray::number(number));
+    body.append("\r\nPayee Type = \t");
+    body.append(type);
+    appendLines(body, record, lines);
+    body.append("\r\n");
+}
+
+} // namespace
+
+QByteArray head(const QString &filePath, const QDateTime &generatedAt)
+{
+    QByteArray text("Contents of EMPDUPE File.\r\n\r\nEMPDUPE File Name =");
+    text.append(filePath.toUtf8());
+    text.append("\r\n\r\nFile Generated =");
+    text.append(generatedAt.toString(QStringLiteral("dd/MM/yyyy HH:mm")).toUtf8());
+    text.append("\r\n\r\n");
+    return text;
+}
+
+void appendSupplierAndPayer(QByteArray &body, const EmpdupeRecord &identRegister1,
+                            const EmpdupeRecord &identRegister2, const EmpdupeRecord &identRegister3,
+                            const EmpdupeRecord &identity)
+{
+    body.append("\r\n");
+    body.append(rule);
+    body.append("\r\n\r\nSupplier Details.\r\n");
+    appendLines(body, identRegister1, supplierData1);
+    appendLines(body, identRegister2, supplierData2);
+    appendLines(body, identRegister3, supplierData3);
+    body.append("\r\n\r\n");
+    body.append(rule);
+    body.append("\r\n\r\nPayer Details.\r\n");
+    appendLines(body, identity, payerIdentity);
+}
+
+void appendPayeeHeader(QByteArray &body)
+{
+    body.append("\r\n\r\n");
+    body.append(rule);
+    body.append("\r\n\r\nPayee Details.");
+}
+
+void appendInb(QByteArray &body, int number, const EmpdupeRecord &record)
+{
+    appendBlock(body, number, "INB", record, inbLines);
+}
+
+void appendEtp(QByteArray &body, int number, const EmpdupeRecord &record)
+{
+    appendBlock(body, number, "ETP", record, etpLines);
+}
+
+void appendBus(QByteArray &body, int number, const EmpdupeRecord &record)
+{
+    appendBlock(body, number, "BUS", record, busLines);
+}
+
+void appendClosing(QByteArray &body, const QString &specificationVersion, const EmpdupeRecord &software,
+                   const FileTotals &totals)
+{
+    body.append("\r\n");
+    body.append(rule);
+    body.append("\r\n\r\nReport Details\r\n\r\nSpecification Version =  \t");
+    body.append(specificationVersion.toUtf8());
+    body.append("\r\nSoftware Product =  \t");
+    EmpdupeRecord::appendUtf8(body, software.field(12, 80));
+    appendNumber(body, "\r\nNo. of Records (Payees + 6) =  \t", qint64(totals.payees) + 6);
+    body.append("\r\n");
+    body.append(rule);
+    appendNumber(body, "\r\n\r\nNumber of INB Payees = \t", totals.inb);
+    appendNumber(body, "\r\nINB Gross = \t", totals.inbGross);
+    appendNumber(body, "\r\nINB Tax = \t", totals.inbTax);
+    appendNumber(body, "\r\n\r\nNumber of ETP Payees = \t", totals.etp);
+    appendNumber(body, "\r\nETP Taxable Component = \t", totals.etpTaxable);
+    appendNumber(body, "\r\nETP Tax = \t", totals.etpTax);
+    appendNumber(body, "\r\n\r\nNumber of BUS Payees = \t", totals.bus);
+    appendNumber(body, "\r\nBUS Gross or Attrib = \t", totals.busGross);
+    appendNumber(body, "\r\nBUS Tax = \t", totals.busTax);
+    appendNumber(body, "\r\n\r\nTotal Number of Payees = \t", totals.payees);
+    appendNumber(body, "\r\nTotal Gross and Taxable = \t",
+                 totals.inbGross + totals.etpTaxable + totals.busGross);
+    appendNumber(body, "\r\nTotal Tax = \t", totals.inbTax + totals.etpTax + totals.busTax);
+}
+
+} // namespace tallyfen::SummaryText
