@@ -10,7 +10,8 @@ namespace {
 bool accessDenied(const QString &path)
 {
     const QFileInfo file(path);
-    return !QFileInfo(file.absolutePath()).isWritable() || (file.exists() && !file.isWritable());
+    const QFileInfo folder(file.absolutePath());
+    return (folder.exists() && !folder.isWritable()) || (file.exists() && !file.isWritable());
 }
 
 } // namespace
