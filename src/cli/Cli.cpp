@@ -1,6 +1,7 @@
 #include "Cli.h"
 
 #include "CliDialogs.h"
+#include "EmpdupeCommands.h"
 #include "ReportJson.h"
 #include "app/ReportDocument.h"
 #include "app/YearChoice.h"
@@ -106,6 +107,10 @@ const QList<Command> &commands()
         {"show", "REPORT", "Print what a Report holds.",
          {QCommandLineOption(QStringLiteral("json"), QStringLiteral("Print the whole Report as one JSON object."))},
          1, showCommand},
+        {"generate", "REPORT", "Write the EMPDUPE lodgement file of a Report, and its summary with --summary.",
+         generateOptions(), 1, [](Context &c) { return generateCommand(c.parser, c.err); }},
+        {"strip-line-breaks", "IN OUT", "Copy an EMPDUPE file without its CR and LF characters.",
+         stripLineBreaksOptions(), 2, [](Context &c) { return stripLineBreaksCommand(c.parser, c.err); }},
     };
     return list;
 }
