@@ -52,6 +52,22 @@ bool readsAsWholeNumber(const QString &text)
     return i > digitsStart && i == text.size();
 }
 
+// False when the TFN field is written as zeros: the TFN the ATO lists for "no TFN quoted", or a
+// text that is not a whole number of at most 9 characters.
+bool tfnIsWritten(const QString &tfn)
+{
+    return tfn != QLatin1String("987654321") && !tfn.isEmpty() && tfn.size() <= 9 && readsAsWholeNumber(tfn);
+}
+
+// Written in place rather than through PayeeTfnText: it runs once for every payee.
+void payeeTfn(EmpdupeRecord &record, int position, const QString &tfn)
+{
+    if (tfnIsWritten(tfn))
+        record.digits(position, 9, tfn);
+    else
+        record.constant(position, "000000000");
+}
+
 void header(EmpdupeRecord &record, const char *identifier)
 {
     record.constant(1, "628");
@@ -92,9 +108,7 @@ int empdupeYear(const Report &report)
 
 QString PayeeTfnText(const QString &tfn)
 {
-    if (tfn == QLatin1String("987654321") || tfn.isEmpty() || tfn.size() > 9 || !readsAsWholeNumber(tfn))
-        return zeroTFN;
-    return tfn.rightJustified(9, u'0');
+    return tfnIsWritten(tfn) ? tfn.rightJustified(9, u'0') : zeroTFN;
 }
 
 char incomeTypeCode(const QString &incomeType, int financialYear)
@@ -205,7 +219,7 @@ PayeeRecord dinb(const Report &report, const CCards &payee)
     header(record, "DINB");
     const char code[2] = {incomeTypeCode(payee.IncomeType, year), '\0'};
     record.constant(8, code);
-    record.alpha(9, 9, PayeeTfnText(payee.TFN));
+    payeeTfn(record, 9, payee.TFN);
     record.date(18, payee.DobDay, payee.DobMonth, payee.DobYear);
     nameAndAddress(record, 26, payee);
     record.date(216, payee.StartDay, payee.StartMonth, payee.StartYear);
@@ -238,7 +252,7 @@ PayeeRecord demp(const CCards &payee)
     PayeeRecord result{{}, {payee.EtpTaxableComponent, payee.TaxWithheld}};
     EmpdupeRecord &record = result.record;
     header(record, "DEMP");
-    record.alpha(8, 9, PayeeTfnText(payee.TFN));
+    payeeTfn(record, 8, payee.TFN);
     nameAndAddress(record, 17, payee);
     record.date(207, payee.DobDay, payee.DobMonth, payee.DobYear);
     record.date(215, payee.PaymentDay, payee.PaymentMonth, payee.PaymentYear);
@@ -259,7 +273,10 @@ PayeeRecord dlvp(const CCards &payee)
     record.constant(8, code);
     const bool voluntary = qstrcmp(code, "003") == 0;
     const bool other = qstrcmp(code, "000") == 0;
-    record.alpha(11, 9, voluntary ? zeroTFN : PayeeTfnText(payee.TFN));
+    if (voluntary)
+        record.constant(11, "000000000");
+    else
+        payeeTfn(record, 11, payee.TFN);
     record.alpha(20, 11, voluntary || other ? QStringView(payee.ABN) : QStringView(zeroABN));
     record.date(31, payee.DobDay, payee.DobMonth, payee.DobYear);
     nameAndAddress(record, 39, payee);

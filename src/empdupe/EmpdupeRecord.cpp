@@ -67,15 +67,26 @@ QString EmpdupeRecord::text() const
     return QString(reinterpret_cast<const QChar *>(chars.data()), Length);
 }
 
+bool EmpdupeRecord::isAscii() const
+{
+    return std::all_of(chars.begin(), chars.end(), [](char16_t c) { return c < 0x80; });
+}
+
 void EmpdupeRecord::appendUtf8(QByteArray &out, QStringView text)
 {
+    // Narrowed in one plain loop that the compiler can vectorise; redone the long way only when
+    // a character turns out not to be ASCII.
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char *to = out.data() + start;
     const char16_t *from = text.utf16();
-    const qsizetype size = text.size();
-    if (std::all_of(from, from + size, [](char16_t c) { return c < 0x80; })) {
-        const qsizetype start = out.size();
-        out.resize(start + size);
-        std::copy_n(from, size, out.data() + start);
-    } else {
+    char16_t seen = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        seen |= from[i];
+        to[i] = char(from[i]);
+    }
+    if (seen >= 0x80) {
+        out.resize(start);
         out.append(text.toUtf8());
     }
 }

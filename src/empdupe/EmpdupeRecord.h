@@ -35,6 +35,7 @@ public:
 
     QStringView field(int position, int width) const;
     QString text() const;
+    bool isAscii() const;
     // Appends the record as UTF-8.
     void appendUtf8(QByteArray &out) const { appendUtf8(out, QStringView(chars.data(), Length)); }
 

@@ -6,6 +6,8 @@
 #include "SummaryText.h"
 #include "model/Report.h"
 
+#include <vector>
+
 namespace tallyfen {
 
 namespace {
@@ -48,43 +50,45 @@ Outcome GenerateEmpdupe(const Report &report, const QString &savedFilesFolder, E
     SummaryText::appendSupplierAndPayer(body, register1, register2, register3, payer);
     SummaryText::appendPayeeHeader(body);
 
+    // INB payees go first, then ETP, then BUS, each in ascending Payee ID. One walk of the map
+    // writes the INB payees and remembers the others for their own turn.
     FileTotals totals;
+    std::vector<const CCards *> etpPayees;
+    std::vector<const CCards *> busPayees;
     for (const auto &[id, payee] : report.Payees) {
-        if (payee.PayeeType != QLatin1String("INB"))
-            continue;
-        const PayeeRecord written = dinb(report, payee);
-        written.record.appendUtf8(file);
-        ++totals.inb;
-        totals.inbGross += written.amounts.gross;
-        totals.inbTax += written.amounts.tax;
-        SummaryText::appendInb(body, ++totals.payees, written.record);
-    }
-    const bool inbOnly = report.Inb2012Only() == 1;
-    for (const char *type : {"ETP", "BUS"}) {
-        const bool etp = type[0] == 'E';
-        for (const auto &[id, payee] : report.Payees) {
-            if (payee.PayeeType != QLatin1String(type))
-                continue;
-            if (inbOnly) {
-                dialogs.showMessage(inbOnly2012);
-                summary.clear();
-                return Outcome::Refused;
-            }
-            const PayeeRecord written = etp ? demp(payee) : dlvp(payee);
+        if (payee.PayeeType == QLatin1String("ETP")) {
+            etpPayees.push_back(&payee);
+        } else if (payee.PayeeType == QLatin1String("BUS")) {
+            busPayees.push_back(&payee);
+        } else if (payee.PayeeType == QLatin1String("INB")) {
+            const PayeeRecord written = dinb(report, payee);
             written.record.appendUtf8(file);
-            ++totals.payees;
-            if (etp) {
-                ++totals.etp;
-                totals.etpTaxable += written.amounts.gross;
-                totals.etpTax += written.amounts.tax;
-                SummaryText::appendEtp(body, totals.payees, written.record);
-            } else {
-                ++totals.bus;
-                totals.busGross += written.amounts.gross;
-                totals.busTax += written.amounts.tax;
-                SummaryText::appendBus(body, totals.payees, written.record);
-            }
+            ++totals.inb;
+            totals.inbGross += written.amounts.gross;
+            totals.inbTax += written.amounts.tax;
+            SummaryText::appendInb(body, ++totals.payees, written.record);
         }
+    }
+    if (report.Inb2012Only() == 1 && !(etpPayees.empty() && busPayees.empty())) {
+        dialogs.showMessage(inbOnly2012);
+        summary.clear();
+        return Outcome::Refused;
+    }
+    for (const CCards *payee : etpPayees) {
+        const PayeeRecord written = demp(*payee);
+        written.record.appendUtf8(file);
+        ++totals.etp;
+        totals.etpTaxable += written.amounts.gross;
+        totals.etpTax += written.amounts.tax;
+        SummaryText::appendEtp(body, ++totals.payees, written.record);
+    }
+    for (const CCards *payee : busPayees) {
+        const PayeeRecord written = dlvp(*payee);
+        written.record.appendUtf8(file);
+        ++totals.bus;
+        totals.busGross += written.amounts.gross;
+        totals.busTax += written.amounts.tax;
+        SummaryText::appendBus(body, ++totals.payees, written.record);
     }
     const int recordCount = totals.payees + 6;
     fileTotal(recordCount).appendUtf8(file);

@@ -2,7 +2,10 @@
 
 #include "EmpdupeRecord.h"
 
+#include <charconv>
+#include <cstring>
 #include <span>
+#include <string_view>
 
 namespace tallyfen::SummaryText {
 
@@ -11,24 +14,84 @@ namespace {
 // One line of the summary: the label, then the text of a record field.
 struct Line
 {
-    const char *label;
+    std::string_view label;
     int position;
     int width;
     bool trimmed = false; // names and the e-mail are listed without their trailing blanks
 };
 
-const char rule[] = "_____________________________________________________________";
+constexpr std::string_view rule = "_____________________________________________________________";
+
+// The most bytes a list of lines can take when the record is ASCII.
+constexpr qsizetype room(std::span<const Line> lines)
+{
+    qsizetype bytes = 0;
+    for (const Line &line : lines)
+        bytes += qsizetype(line.label.size()) + line.width;
+    return bytes;
+}
+
+QStringView valueOf(const EmpdupeRecord &record, const Line &line)
+{
+    QStringView value = record.field(line.position, line.width);
+    if (line.trimmed) {
+        while (!value.isEmpty() && value.back() == u' ')
+            value.chop(1);
+    }
+    return value;
+}
+
+// Writes straight into room made at the end of the text, for the many payee blocks of a large
+// Report; the text is cut back to what was written when the writer goes.
+class BlockWriter
+{
+public:
+    BlockWriter(QByteArray &text, qsizetype room) : text(text)
+    {
+        const qsizetype start = text.size();
+        text.resize(start + room);
+        at = text.data() + start;
+    }
+    ~BlockWriter() { text.resize(at - text.constData()); }
+
+    void put(std::string_view part)
+    {
+        std::memcpy(at, part.data(), part.size());
+        at += part.size();
+    }
+    // Only for text already known to be ASCII.
+    void putAscii(QStringView value)
+    {
+        const char16_t *from = value.utf16();
+        for (qsizetype i = 0; i < value.size(); ++i)
+            at[i] = char(from[i]);
+        at += value.size();
+    }
+    void putNumber(qint64 value)
+    {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        put(std::string_view(digits, end - digits));
+    }
+
+private:
+    QByteArray &text;
+    char *at;
+};
 
 void appendLines(QByteArray &body, const EmpdupeRecord &record, std::span<const Line> lines)
 {
-    for (const Line &line : lines) {
-        body.append(line.label);
-        QStringView value = record.field(line.position, line.width);
-        if (line.trimmed) {
-            while (!value.isEmpty() && value.back() == u' ')
-                value.chop(1);
+    if (record.isAscii()) {
+        BlockWriter writer(body, room(lines));
+        for (const Line &line : lines) {
+            writer.put(line.label);
+            writer.putAscii(valueOf(record, line));
         }
-        EmpdupeRecord::appendUtf8(body, value);
+        return;
+    }
+    for (const Line &line : lines) {
+        body.append(line.label.data(), line.label.size());
+        EmpdupeRecord::appendUtf8(body, valueOf(record, line));
     }
 }
 
@@ -159,15 +222,18 @@ constexpr Line busLines[] = {
     {"\r\nAmend Indicator = \t", 269, 1},
 };
 
-void appendBlock(QByteArray &body, int number, const char *type, const EmpdupeRecord &record,
+void appendBlock(QByteArray &body, int number, std::string_view type, const EmpdupeRecord &record,
                  std::span<const Line> lines)
 {
-    body.append("\r\n\r\nPayee No. ");
-    body.append(QByteArray::number(number));
-    body.append("\r\nPayee Type = \t");
-    body.append(type);
+    {
+        BlockWriter heading(body, 64);
+        heading.put("\r\n\r\nPayee No. ");
+        heading.putNumber(number);
+        heading.put("\r\nPayee Type = \t");
+        heading.put(type);
+    }
     appendLines(body, record, lines);
-    body.append("\r\n");
+    body.append("\r\n", 2);
 }
 
 } // namespace
@@ -187,13 +253,13 @@ void appendSupplierAndPayer(QByteArray &body, const EmpdupeRecord &identRegister
                             const EmpdupeRecord &identity)
 {
     body.append("\r\n");
-    body.append(rule);
+    body.append(rule.data(), rule.size());
     body.append("\r\n\r\nSupplier Details.\r\n");
     appendLines(body, identRegister1, supplierData1);
     appendLines(body, identRegister2, supplierData2);
     appendLines(body, identRegister3, supplierData3);
     body.append("\r\n\r\n");
-    body.append(rule);
+    body.append(rule.data(), rule.size());
     body.append("\r\n\r\nPayer Details.\r\n");
     appendLines(body, identity, payerIdentity);
 }
@@ -201,7 +267,7 @@ void appendSupplierAndPayer(QByteArray &body, const EmpdupeRecord &identRegister
 void appendPayeeHeader(QByteArray &body)
 {
     body.append("\r\n\r\n");
-    body.append(rule);
+    body.append(rule.data(), rule.size());
     body.append("\r\n\r\nPayee Details.");
 }
 
@@ -224,14 +290,14 @@ void appendClosing(QByteArray &body, const QString &specificationVersion, const 
                    const FileTotals &totals)
 {
     body.append("\r\n");
-    body.append(rule);
+    body.append(rule.data(), rule.size());
     body.append("\r\n\r\nReport Details\r\n\r\nSpecification Version =  \t");
     body.append(specificationVersion.toUtf8());
     body.append("\r\nSoftware Product =  \t");
     EmpdupeRecord::appendUtf8(body, software.field(12, 80));
     appendNumber(body, "\r\nNo. of Records (Payees + 6) =  \t", qint64(totals.payees) + 6);
     body.append("\r\n");
-    body.append(rule);
+    body.append(rule.data(), rule.size());
     appendNumber(body, "\r\n\r\nNumber of INB Payees = \t", totals.inb);
     appendNumber(body, "\r\nINB Gross = \t", totals.inbGross);
     appendNumber(body, "\r\nINB Tax = \t", totals.inbTax);
