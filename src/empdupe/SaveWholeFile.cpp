@@ -18,8 +18,10 @@ bool accessDenied(const QString &path)
 
 SaveResult saveWholeFile(const QString &path, std::initializer_list<QByteArrayView> parts)
 {
+    // Unbuffered, so that a short write (a full disk) shows in what write() returns: through the
+    // buffer it would go unnoticed and the cut file would be committed.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return accessDenied(path) ? SaveResult::AccessDenied : SaveResult::NotCreated;
     for (const QByteArrayView part : parts) {
         if (file.write(part.data(), part.size()) != part.size()) {

@@ -100,6 +100,8 @@ private Q_SLOTS:
     void keepsExistingFileUnlessYes();
     void badSourceDateEpoch();
     void accessDenied();
+    void writeFailures_data();
+    void writeFailures();
     void stripLineBreaks();
     void stripLineBreaksMissingInput();
 
@@ -289,6 +291,59 @@ void TestEmpdupeCommands::accessDenied()
                                     "try a different location.")),
         qPrintable(err));
     QVERIFY(!QFile::exists(output));
+}
+
+void TestEmpdupeCommands::writeFailures_data()
+{
+    QTest::addColumn<qint64>("sizeLimit");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("lodgementWritten");
+    QTest::newRow("EMPDUPE file")
+        << qint64(8000) << "An unknown error has occurred during \nthe file save process - Ref #1004."
+        << false;
+    QTest::newRow("summary") << qint64(18432)
+                             << "An unknown error has occurred during \nthe file save process - Ref #1005."
+                             << true;
+}
+
+// A file size limit makes the writes fail part way, as a full disk would; the files that were
+// there before must be left whole.
+void TestEmpdupeCommands::writeFailures()
+{
+    QFETCH(qint64, sizeLimit);
+    QFETCH(QString, message);
+    QFETCH(bool, lodgementWritten);
+    const QString prlimit = QStandardPaths::findExecutable(QStringLiteral("prlimit"));
+    if (prlimit.isEmpty())
+        QSKIP("prlimit is not installed");
+    Report report = readyReport();
+    for (qint32 id = 4; id <= 20; ++id)
+        report.storePayee(checkedPayee(id, QStringLiteral("INB")));
+    QTemporaryDir dir;
+    const QString path = writeReport(dir, report);
+    const QString output = dir.filePath(QStringLiteral("EMPDUPE.A01"));
+    const QString summary = dir.filePath(QStringLiteral("EMPDUPESummary.txt"));
+    for (const QString &earlier : {output, summary}) {
+        QFile file(earlier);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("earlier");
+    }
+
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QStringLiteral("trap '' XFSZ; exec \"$@\""), QStringLiteral("sh"),
+                   prlimit, QStringLiteral("--fsize=%1").arg(sizeLimit), QStringLiteral(TALLYFEN_CLI),
+                   QStringLiteral("generate"), path, QStringLiteral("--output"), output,
+                   QStringLiteral("--summary"), summary, QStringLiteral("--yes")});
+    QVERIFY(process.waitForFinished(30000));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), int(ExitRefused));
+    QVERIFY2(err.contains(message), qPrintable(err));
+    QCOMPARE(readFile(output).size() == 26 * 628, lodgementWritten);
+    if (!lodgementWritten)
+        QCOMPARE(readFile(output), QByteArray("earlier"));
+    QCOMPARE(readFile(summary), QByteArray("earlier"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3);
 }
 
 void TestEmpdupeCommands::stripLineBreaks()
