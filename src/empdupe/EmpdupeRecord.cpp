@@ -67,13 +67,9 @@ QString EmpdupeRecord::text() const
     return QString(reinterpret_cast<const QChar *>(chars.data()), Length);
 }
 
-bool EmpdupeRecord::isAscii() const
+void EmpdupeRecord::appendUtf8(QByteArray &out) const
 {
-    return std::all_of(chars.begin(), chars.end(), [](char16_t c) { return c < 0x80; });
-}
-
-void EmpdupeRecord::appendUtf8(QByteArray &out, QStringView text)
-{
+    const QStringView text(chars.data(), Length);
     // Narrowed in one plain loop that the compiler can vectorise; redone the long way only when
     // a character turns out not to be ASCII.
     const qsizetype start = out.size();

@@ -35,12 +35,8 @@ public:
 
     QStringView field(int position, int width) const;
     QString text() const;
-    bool isAscii() const;
-    // Appends the record as UTF-8.
-    void appendUtf8(QByteArray &out) const { appendUtf8(out, QStringView(chars.data(), Length)); }
-
-    // Appends text as UTF-8, with a short way for the ASCII that records normally hold.
-    static void appendUtf8(QByteArray &out, QStringView text);
+    // Appends the record as UTF-8, with a short way for the ASCII that records normally hold.
+    void appendUtf8(QByteArray &out) const;
 
 private:
     std::array<char16_t, Length> chars;

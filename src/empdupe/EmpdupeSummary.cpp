@@ -2,18 +2,35 @@
 
 #include "SaveWholeFile.h"
 
+#include <QIODevice>
+
 namespace tallyfen {
+
+QByteArray EmpdupeSummary::text() const
+{
+    if (isEmpty())
+        return {};
+    QByteArray whole = head;
+    SummaryText::writeBody(file, totals, [&whole](QByteArrayView piece) {
+        whole.append(piece);
+        return true;
+    });
+    return whole;
+}
 
 void EmpdupeSummary::clear()
 {
     head.clear();
-    body.clear();
+    file.clear();
+    totals = {};
 }
 
-void EmpdupeSummary::replace(QByteArray newHead, QByteArray newBody)
+void EmpdupeSummary::replace(const QByteArray &newHead, const QByteArray &newFile,
+                             const FileTotals &newTotals)
 {
-    head = std::move(newHead);
-    body = std::move(newBody);
+    head = newHead;
+    file = newFile;
+    totals = newTotals;
 }
 
 Outcome EmpdupeSummary::SaveEmpdupeSummary(const QString &savedFilesFolder, UserDialogs &dialogs) const
@@ -32,7 +49,12 @@ Outcome EmpdupeSummary::SaveEmpdupeSummary(const QString &savedFilesFolder, User
     const QString path = dialogs.saveFileName(box);
     if (path.isEmpty())
         return Outcome::Cancelled;
-    switch (saveWholeFile(path, {head, body})) {
+    const SaveResult saved = saveWholeFile(path, [this](QIODevice &out) {
+        return writeAll(out, head) && SummaryText::writeBody(file, totals, [&out](QByteArrayView piece) {
+                   return writeAll(out, piece);
+               });
+    });
+    switch (saved) {
     case SaveResult::Saved:
         dialogs.showMessage(QStringLiteral("Summary file saved."), UserDialogs::Icon::Information);
         return Outcome::Done;

@@ -12,9 +12,6 @@ namespace tallyfen {
 
 namespace {
 
-// Room for a summary block of the longest kind, so that the body is allocated once.
-constexpr qsizetype SummaryBlockSize = 1200;
-
 const QString inbOnly2012 =
     QStringLiteral("Note: This Version supports the 2012 year for INB type payment "
                    "summaries only. Contact Ostrel for more information. This process "
@@ -45,10 +42,6 @@ Outcome GenerateEmpdupe(const Report &report, const QString &savedFilesFolder, E
     file.reserve((payeeRoom + 6) * EmpdupeRecord::Length);
     for (const EmpdupeRecord *record : {&register1, &register2, &register3, &payer, &softwareRecord})
         record->appendUtf8(file);
-    QByteArray body;
-    body.reserve(payeeRoom * SummaryBlockSize + 8192);
-    SummaryText::appendSupplierAndPayer(body, register1, register2, register3, payer);
-    SummaryText::appendPayeeHeader(body);
 
     // INB payees go first, then ETP, then BUS, each in ascending Payee ID. One walk of the map
     // writes the INB payees and remembers the others for their own turn.
@@ -66,7 +59,7 @@ Outcome GenerateEmpdupe(const Report &report, const QString &savedFilesFolder, E
             ++totals.inb;
             totals.inbGross += written.amounts.gross;
             totals.inbTax += written.amounts.tax;
-            SummaryText::appendInb(body, ++totals.payees, written.record);
+            ++totals.payees;
         }
     }
     if (report.Inb2012Only() == 1 && !(etpPayees.empty() && busPayees.empty())) {
@@ -80,7 +73,7 @@ Outcome GenerateEmpdupe(const Report &report, const QString &savedFilesFolder, E
         ++totals.etp;
         totals.etpTaxable += written.amounts.gross;
         totals.etpTax += written.amounts.tax;
-        SummaryText::appendEtp(body, ++totals.payees, written.record);
+        ++totals.payees;
     }
     for (const CCards *payee : busPayees) {
         const PayeeRecord written = dlvp(*payee);
@@ -88,11 +81,10 @@ Outcome GenerateEmpdupe(const Report &report, const QString &savedFilesFolder, E
         ++totals.bus;
         totals.busGross += written.amounts.gross;
         totals.busTax += written.amounts.tax;
-        SummaryText::appendBus(body, ++totals.payees, written.record);
+        ++totals.payees;
     }
     const int recordCount = totals.payees + 6;
     fileTotal(recordCount).appendUtf8(file);
-    SummaryText::appendClosing(body, SpecificationVersion(empdupeYear(report)), softwareRecord, totals);
 
     // Counted in bytes: a character outside ASCII takes more than one byte and the ATO rejects a
     // file whose records are not all 628 bytes, so such a file is not offered for saving.
@@ -120,9 +112,9 @@ Outcome GenerateEmpdupe(const Report &report, const QString &savedFilesFolder, E
     const QString path = dialogs.saveFileName(box);
     if (path.isEmpty())
         return Outcome::Cancelled;
-    summary.replace(SummaryText::head(path, generated), std::move(body));
+    summary.replace(SummaryText::head(path, generated), file, totals);
 
-    switch (saveWholeFile(path, {file})) {
+    switch (saveWholeFile(path, [&file](QIODevice &out) { return writeAll(out, file); })) {
     case SaveResult::Saved:
         summary.setMark();
         dialogs.showMessage(QStringLiteral("EMPDUPE file saved."), UserDialogs::Icon::Information);

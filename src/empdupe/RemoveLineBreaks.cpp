@@ -47,7 +47,7 @@ Outcome RemoveLineBreaks(UserDialogs &dialogs)
     bytes.erase(std::remove_if(bytes.begin(), bytes.end(), [](char c) { return c == '\r' || c == '\n'; }),
                 bytes.end());
 
-    switch (saveWholeFile(outputPath, {bytes})) {
+    switch (saveWholeFile(outputPath, [&bytes](QIODevice &out) { return writeAll(out, bytes); })) {
     case SaveResult::Saved:
         dialogs.showMessage(QStringLiteral("File Saved."), UserDialogs::Icon::Information);
         return Outcome::Done;

@@ -16,20 +16,23 @@ bool accessDenied(const QString &path)
 
 } // namespace
 
-SaveResult saveWholeFile(const QString &path, std::initializer_list<QByteArrayView> parts)
+SaveResult saveWholeFile(const QString &path, const std::function<bool(QIODevice &)> &write)
 {
     // Unbuffered, so that a short write (a full disk) shows in what write() returns: through the
     // buffer it would go unnoticed and the cut file would be committed.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return accessDenied(path) ? SaveResult::AccessDenied : SaveResult::NotCreated;
-    for (const QByteArrayView part : parts) {
-        if (file.write(part.data(), part.size()) != part.size()) {
-            file.cancelWriting();
-            return SaveResult::WriteFailed;
-        }
+    if (!write(file)) {
+        file.cancelWriting();
+        return SaveResult::WriteFailed;
     }
     return file.commit() ? SaveResult::Saved : SaveResult::WriteFailed;
+}
+
+bool writeAll(QIODevice &device, QByteArrayView bytes)
+{
+    return device.write(bytes.data(), bytes.size()) == bytes.size();
 }
 
 QString writeAccessMessage()

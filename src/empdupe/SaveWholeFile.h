@@ -3,16 +3,20 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include <initializer_list>
+#include <functional>
+
+class QIODevice;
 
 namespace tallyfen {
 
 enum class SaveResult { Saved, AccessDenied, NotCreated, WriteFailed };
 
-// Writes the parts one after another as the whole content of the file, through a temporary file
-// that replaces the old one only once everything is written: a failure leaves any earlier file
-// as it was.
-SaveResult saveWholeFile(const QString &path, std::initializer_list<QByteArrayView> parts);
+// Writes a file through a temporary file that replaces the old one only once everything is
+// written: a failure leaves any earlier file as it was. write is handed the open file and
+// returns false when something could not be written.
+SaveResult saveWholeFile(const QString &path, const std::function<bool(QIODevice &)> &write);
+// Writes all the bytes, or returns false.
+bool writeAll(QIODevice &device, QByteArrayView bytes);
 
 // Said when a folder or file refuses writing.
 QString writeAccessMessage();

@@ -21,8 +21,11 @@ struct Line
 };
 
 constexpr std::string_view rule = "_____________________________________________________________";
+constexpr qsizetype Length = EmpdupeRecord::Length;
+// The text gathers in pieces of about this size before it is handed on.
+constexpr qsizetype PieceSize = 1 << 20;
 
-// The most bytes a list of lines can take when the record is ASCII.
+// The most bytes a list of lines can take.
 constexpr qsizetype room(std::span<const Line> lines)
 {
     qsizetype bytes = 0;
@@ -31,18 +34,18 @@ constexpr qsizetype room(std::span<const Line> lines)
     return bytes;
 }
 
-QStringView valueOf(const EmpdupeRecord &record, const Line &line)
+QByteArrayView valueOf(QByteArrayView record, const Line &line)
 {
-    QStringView value = record.field(line.position, line.width);
+    QByteArrayView value = record.sliced(line.position - 1, line.width);
     if (line.trimmed) {
-        while (!value.isEmpty() && value.back() == u' ')
+        while (!value.isEmpty() && value.back() == ' ')
             value.chop(1);
     }
     return value;
 }
 
-// Writes straight into room made at the end of the text, for the many payee blocks of a large
-// Report; the text is cut back to what was written when the writer goes.
+// Writes straight into room made at the end of the text; the text is cut back to what was
+// written when the writer goes.
 class BlockWriter
 {
 public:
@@ -54,24 +57,17 @@ public:
     }
     ~BlockWriter() { text.resize(at - text.constData()); }
 
-    void put(std::string_view part)
+    void put(std::string_view part) { put(QByteArrayView(part.data(), part.size())); }
+    void put(QByteArrayView part)
     {
         std::memcpy(at, part.data(), part.size());
         at += part.size();
-    }
-    // Only for text already known to be ASCII.
-    void putAscii(QStringView value)
-    {
-        const char16_t *from = value.utf16();
-        for (qsizetype i = 0; i < value.size(); ++i)
-            at[i] = char(from[i]);
-        at += value.size();
     }
     void putNumber(qint64 value)
     {
         char digits[24];
         const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        put(std::string_view(digits, end - digits));
+        put(QByteArrayView(digits, end - digits));
     }
 
 private:
@@ -79,26 +75,24 @@ private:
     char *at;
 };
 
-void appendLines(QByteArray &body, const EmpdupeRecord &record, std::span<const Line> lines)
+void appendLines(QByteArray &text, QByteArrayView record, std::span<const Line> lines)
 {
-    if (record.isAscii()) {
-        BlockWriter writer(body, room(lines));
-        for (const Line &line : lines) {
-            writer.put(line.label);
-            writer.putAscii(valueOf(record, line));
-        }
-        return;
-    }
+    BlockWriter writer(text, room(lines));
     for (const Line &line : lines) {
-        body.append(line.label.data(), line.label.size());
-        EmpdupeRecord::appendUtf8(body, valueOf(record, line));
+        writer.put(line.label);
+        writer.put(valueOf(record, line));
     }
 }
 
-void appendNumber(QByteArray &body, const char *label, qint64 value)
+void appendRule(QByteArray &text)
 {
-    body.append(label);
-    body.append(QByteArray::number(value));
+    text.append(rule.data(), rule.size());
+}
+
+void appendNumber(QByteArray &text, const char *label, qint64 value)
+{
+    text.append(label);
+    text.append(QByteArray::number(value));
 }
 
 constexpr Line supplierData1[] = {
@@ -222,18 +216,61 @@ constexpr Line busLines[] = {
     {"\r\nAmend Indicator = \t", 269, 1},
 };
 
-void appendBlock(QByteArray &body, int number, std::string_view type, const EmpdupeRecord &record,
+void appendBlock(QByteArray &text, int number, std::string_view type, QByteArrayView record,
                  std::span<const Line> lines)
 {
     {
-        BlockWriter heading(body, 64);
-        heading.put("\r\n\r\nPayee No. ");
+        BlockWriter heading(text, 64);
+        heading.put(std::string_view("\r\n\r\nPayee No. "));
         heading.putNumber(number);
-        heading.put("\r\nPayee Type = \t");
+        heading.put(std::string_view("\r\nPayee Type = \t"));
         heading.put(type);
     }
-    appendLines(body, record, lines);
-    body.append("\r\n", 2);
+    appendLines(text, record, lines);
+    text.append("\r\n", 2);
+}
+
+void appendSupplierAndPayer(QByteArray &text, QByteArrayView file)
+{
+    text.append("\r\n");
+    appendRule(text);
+    text.append("\r\n\r\nSupplier Details.\r\n");
+    appendLines(text, file.sliced(0, Length), supplierData1);
+    appendLines(text, file.sliced(Length, Length), supplierData2);
+    appendLines(text, file.sliced(2 * Length, Length), supplierData3);
+    text.append("\r\n\r\n");
+    appendRule(text);
+    text.append("\r\n\r\nPayer Details.\r\n");
+    appendLines(text, file.sliced(3 * Length, Length), payerIdentity);
+    text.append("\r\n\r\n");
+    appendRule(text);
+    text.append("\r\n\r\nPayee Details.");
+}
+
+void appendClosing(QByteArray &text, QByteArrayView file, const FileTotals &totals)
+{
+    text.append("\r\n");
+    appendRule(text);
+    text.append("\r\n\r\nReport Details\r\n\r\nSpecification Version =  \t");
+    text.append(file.sliced(40, 10));
+    text.append("\r\nSoftware Product =  \t");
+    text.append(file.sliced(4 * Length + 11, 80));
+    appendNumber(text, "\r\nNo. of Records (Payees + 6) =  \t", qint64(totals.payees) + 6);
+    text.append("\r\n");
+    appendRule(text);
+    appendNumber(text, "\r\n\r\nNumber of INB Payees = \t", totals.inb);
+    appendNumber(text, "\r\nINB Gross = \t", totals.inbGross);
+    appendNumber(text, "\r\nINB Tax = \t", totals.inbTax);
+    appendNumber(text, "\r\n\r\nNumber of ETP Payees = \t", totals.etp);
+    appendNumber(text, "\r\nETP Taxable Component = \t", totals.etpTaxable);
+    appendNumber(text, "\r\nETP Tax = \t", totals.etpTax);
+    appendNumber(text, "\r\n\r\nNumber of BUS Payees = \t", totals.bus);
+    appendNumber(text, "\r\nBUS Gross or Attrib = \t", totals.busGross);
+    appendNumber(text, "\r\nBUS Tax = \t", totals.busTax);
+    appendNumber(text, "\r\n\r\nTotal Number of Payees = \t", totals.payees);
+    appendNumber(text, "\r\nTotal Gross and Taxable = \t",
+                 totals.inbGross + totals.etpTaxable + totals.busGross);
+    appendNumber(text, "\r\nTotal Tax = \t", totals.inbTax + totals.etpTax + totals.busTax);
 }
 
 } // namespace
@@ -248,69 +285,31 @@ QByteArray head(const QString &filePath, const QDateTime &generatedAt)
     return text;
 }
 
-void appendSupplierAndPayer(QByteArray &body, const EmpdupeRecord &identRegister1,
-                            const EmpdupeRecord &identRegister2, const EmpdupeRecord &identRegister3,
-                            const EmpdupeRecord &identity)
+bool writeBody(QByteArrayView file, const FileTotals &totals, const std::function<bool(QByteArrayView)> &sink)
 {
-    body.append("\r\n");
-    body.append(rule.data(), rule.size());
-    body.append("\r\n\r\nSupplier Details.\r\n");
-    appendLines(body, identRegister1, supplierData1);
-    appendLines(body, identRegister2, supplierData2);
-    appendLines(body, identRegister3, supplierData3);
-    body.append("\r\n\r\n");
-    body.append(rule.data(), rule.size());
-    body.append("\r\n\r\nPayer Details.\r\n");
-    appendLines(body, identity, payerIdentity);
-}
-
-void appendPayeeHeader(QByteArray &body)
-{
-    body.append("\r\n\r\n");
-    body.append(rule.data(), rule.size());
-    body.append("\r\n\r\nPayee Details.");
-}
-
-void appendInb(QByteArray &body, int number, const EmpdupeRecord &record)
-{
-    appendBlock(body, number, "INB", record, inbLines);
-}
-
-void appendEtp(QByteArray &body, int number, const EmpdupeRecord &record)
-{
-    appendBlock(body, number, "ETP", record, etpLines);
-}
-
-void appendBus(QByteArray &body, int number, const EmpdupeRecord &record)
-{
-    appendBlock(body, number, "BUS", record, busLines);
-}
-
-void appendClosing(QByteArray &body, const QString &specificationVersion, const EmpdupeRecord &software,
-                   const FileTotals &totals)
-{
-    body.append("\r\n");
-    body.append(rule.data(), rule.size());
-    body.append("\r\n\r\nReport Details\r\n\r\nSpecification Version =  \t");
-    body.append(specificationVersion.toUtf8());
-    body.append("\r\nSoftware Product =  \t");
-    EmpdupeRecord::appendUtf8(body, software.field(12, 80));
-    appendNumber(body, "\r\nNo. of Records (Payees + 6) =  \t", qint64(totals.payees) + 6);
-    body.append("\r\n");
-    body.append(rule.data(), rule.size());
-    appendNumber(body, "\r\n\r\nNumber of INB Payees = \t", totals.inb);
-    appendNumber(body, "\r\nINB Gross = \t", totals.inbGross);
-    appendNumber(body, "\r\nINB Tax = \t", totals.inbTax);
-    appendNumber(body, "\r\n\r\nNumber of ETP Payees = \t", totals.etp);
-    appendNumber(body, "\r\nETP Taxable Component = \t", totals.etpTaxable);
-    appendNumber(body, "\r\nETP Tax = \t", totals.etpTax);
-    appendNumber(body, "\r\n\r\nNumber of BUS Payees = \t", totals.bus);
-    appendNumber(body, "\r\nBUS Gross or Attrib = \t", totals.busGross);
-    appendNumber(body, "\r\nBUS Tax = \t", totals.busTax);
-    appendNumber(body, "\r\n\r\nTotal Number of Payees = \t", totals.payees);
-    appendNumber(body, "\r\nTotal Gross and Taxable = \t",
-                 totals.inbGross + totals.etpTaxable + totals.busGross);
-    appendNumber(body, "\r\nTotal Tax = \t", totals.inbTax + totals.etpTax + totals.busTax);
+    // Five header records, the payee records, FILE-TOTAL.
+    Q_ASSERT(file.size() >= 6 * Length && file.size() % Length == 0);
+    QByteArray text;
+    text.reserve(PieceSize + 4096);
+    appendSupplierAndPayer(text, file);
+    int number = 0;
+    for (qsizetype at = 5 * Length; at + Length < file.size(); at += Length) {
+        const QByteArrayView record = file.sliced(at, Length);
+        const QByteArrayView identifier = record.sliced(3, 4);
+        if (identifier == "DINB")
+            appendBlock(text, ++number, "INB", record, inbLines);
+        else if (identifier == "DEMP")
+            appendBlock(text, ++number, "ETP", record, etpLines);
+        else
+            appendBlock(text, ++number, "BUS", record, busLines);
+        if (text.size() >= PieceSize) {
+            if (!sink(text))
+                return false;
+            text.resize(0);
+        }
+    }
+    appendClosing(text, file, totals);
+    return sink(text);
 }
 
 } // namespace tallyfen::SummaryText

@@ -4,9 +4,9 @@
 #include <QDateTime>
 #include <QString>
 
-namespace tallyfen {
+#include <functional>
 
-class EmpdupeRecord;
+namespace tallyfen {
 
 // Counts and totals of the payee records written, in 64 bits so that many large amounts cannot
 // wrap around.
@@ -25,24 +25,17 @@ struct FileTotals
 };
 
 // The summary of an EMPDUPE file: every field as written, listed label by label, then the
-// counts and totals. Lines end in CR LF and labels are separated from values by a tab. The
-// text is kept as UTF-8, the form in which it is saved.
+// counts and totals. Lines end in CR LF and labels are separated from values by a tab. The text
+// is UTF-8, the form in which it is saved.
 namespace SummaryText {
 
 // "Contents of EMPDUPE File." with the file's path and the time it was generated.
 QByteArray head(const QString &filePath, const QDateTime &generatedAt);
-// The supplier and payer sections, from the four header records that carry them.
-void appendSupplierAndPayer(QByteArray &body, const EmpdupeRecord &identRegister1,
-                            const EmpdupeRecord &identRegister2, const EmpdupeRecord &identRegister3,
-                            const EmpdupeRecord &identity);
-void appendPayeeHeader(QByteArray &body);
-// One payee block; number is the payee's place in the file, from 1.
-void appendInb(QByteArray &body, int number, const EmpdupeRecord &record);
-void appendEtp(QByteArray &body, int number, const EmpdupeRecord &record);
-void appendBus(QByteArray &body, int number, const EmpdupeRecord &record);
-// Report details, per-type totals and grand totals.
-void appendClosing(QByteArray &body, const QString &specificationVersion, const EmpdupeRecord &software,
-                   const FileTotals &totals);
+// Everything after the head, read from the records of a file that holds only ASCII. The text is
+// handed to sink piece by piece, so that the summary of a large file is never held whole.
+// Returns false as soon as sink does.
+bool writeBody(QByteArrayView file, const FileTotals &totals,
+               const std::function<bool(QByteArrayView)> &sink);
 
 } // namespace SummaryText
 

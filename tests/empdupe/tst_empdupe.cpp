@@ -98,6 +98,17 @@ void writeFile(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
+// A summary left by an earlier, successful generation.
+void generateEarlier(EmpdupeSummary &summary, const QString &path)
+{
+    Report earlier = completeReport(2021);
+    earlier.storePayee(payee(9, QStringLiteral("ETP")));
+    ScriptedDialogs dialogs;
+    dialogs.chooseFile(path);
+    QCOMPARE(GenerateEmpdupe(earlier, QString(), summary, dialogs, fixedTime), Outcome::Done);
+    QVERIFY(summary.isAvailable());
+}
+
 // Texts of the characters the entry checks allow, sometimes longer than any field.
 QString randomText(QRandomGenerator &random, int maxLength)
 {
@@ -200,7 +211,8 @@ CCards randomPayee(QRandomGenerator &random, qint32 id, const QString &type)
     return p;
 }
 
-Report randomReport(QRandomGenerator &random, int year, bool inbOnly)
+// count 0 gives a random number of payees up to 40.
+Report randomReport(QRandomGenerator &random, int year, bool inbOnly, int count)
 {
     Report report;
     setYear(report, year);
@@ -216,7 +228,8 @@ Report randomReport(QRandomGenerator &random, int year, bool inbOnly)
     const QStringList types = inbOnly ? QStringList{QStringLiteral("INB")}
                                       : QStringList{QStringLiteral("INB"), QStringLiteral("ETP"),
                                                     QStringLiteral("BUS"), QStringLiteral("XYZ")};
-    const int count = random.bounded(1, 40);
+    if (count == 0)
+        count = random.bounded(1, 40);
     for (int i = 0; i < count; ++i)
         report.storePayee(randomPayee(random, qint32(random.bounded(1, 1000000)), pick(random, types)));
     return report;
@@ -489,17 +502,21 @@ void TestEmpdupe::randomReportsMatchReference_data()
 {
     QTest::addColumn<int>("year");
     QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("payees");
     for (int year = 2012; year <= 2027; ++year)
         for (quint32 seed = 1; seed <= 3; ++seed)
-            QTest::addRow("%d seed %u", year, seed) << year << quint32(year * 10 + seed);
+            QTest::addRow("%d seed %u", year, seed) << year << quint32(year * 10 + seed) << 0;
+    // Enough payees for the summary to be written in several pieces.
+    QTest::newRow("3000 payees") << 2024 << quint32(7) << 3000;
 }
 
 void TestEmpdupe::randomReportsMatchReference()
 {
     QFETCH(int, year);
     QFETCH(quint32, seed);
+    QFETCH(int, payees);
     QRandomGenerator random(seed);
-    const Report report = randomReport(random, year, year == 2012);
+    const Report report = randomReport(random, year, year == 2012, payees);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("EMPDUPE.A01"));
     ScriptedDialogs dialogs;
@@ -665,17 +682,18 @@ void TestEmpdupe::payerNotInList()
     Report report = completeReport();
     report.storePayee(payee(1, QStringLiteral("INB")));
     report.PayerNotInList() = 2;
-    ScriptedDialogs dialogs;
+    QTemporaryDir dir;
     EmpdupeSummary summary;
-    summary.replace("earlier head", "earlier body");
-    summary.setMark();
+    generateEarlier(summary, dir.filePath(QStringLiteral("earlier.A01")));
+    const QByteArray earlier = summary.text();
+    ScriptedDialogs dialogs;
     QCOMPARE(GenerateEmpdupe(report, QString(), summary, dialogs, fixedTime), Outcome::Refused);
     QCOMPARE(dialogs.messages(),
              QStringList{QStringLiteral(
                  "The current Payer in this Report is not in the Payer List. \nPlease Add this "
                  "Payer to the Payer List or select a different Payer.")});
     QVERIFY(!summary.isAvailable());
-    QCOMPARE(summary.text(), QByteArray("earlier headearlier body"));
+    QCOMPARE(summary.text(), earlier);
 }
 
 void TestEmpdupe::inbOnly2012()
@@ -683,11 +701,11 @@ void TestEmpdupe::inbOnly2012()
     Report report = completeReport(2012);
     report.storePayee(payee(1, QStringLiteral("INB")));
     report.storePayee(payee(2, QStringLiteral("BUS")));
+    QTemporaryDir earlierDir;
+    EmpdupeSummary summary;
+    generateEarlier(summary, earlierDir.filePath(QStringLiteral("earlier.A01")));
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
-    EmpdupeSummary summary;
-    summary.replace("earlier head", "earlier body");
-    summary.setMark();
     QCOMPARE(GenerateEmpdupe(report, dir.path(), summary, dialogs, fixedTime), Outcome::Refused);
     QCOMPARE(
         dialogs.messages(),
