@@ -99,6 +99,7 @@ private Q_SLOTS:
     void refusesReportNotReady();
     void keepsExistingFileUnlessYes();
     void badSourceDateEpoch();
+    void accessDenied_data();
     void accessDenied();
     void writeFailures_data();
     void writeFailures();
@@ -265,9 +266,21 @@ void TestEmpdupeCommands::badSourceDateEpoch()
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("EMPDUPE.A01"))));
 }
 
+void TestEmpdupeCommands::accessDenied_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("EMPDUPE file") << "locked/EMPDUPE.A01"
+                                  << "open/EMPDUPESummary.txt";
+    QTest::newRow("summary") << "open/EMPDUPE.A01"
+                             << "locked/EMPDUPESummary.txt";
+}
+
 // Root may write anywhere, so the refused folder is tried as an unprivileged user.
 void TestEmpdupeCommands::accessDenied()
 {
+    QFETCH(QString, output);
+    QFETCH(QString, summary);
     const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
     if (setpriv.isEmpty())
         QSKIP("setpriv is not installed");
@@ -276,21 +289,26 @@ void TestEmpdupeCommands::accessDenied()
     const QString report = writeReport(dir, readyReport());
     QFile::setPermissions(report, QFile::permissions(report) | QFile::ReadOther);
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("locked")));
-    const QString output = dir.filePath(QStringLiteral("locked/EMPDUPE.A01"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("open")));
+    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("open")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                      QFile::WriteOther | QFile::ExeOther));
 
     QProcess process;
     process.setWorkingDirectory(dir.path());
-    process.start(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                            QStringLiteral("--clear-groups"), QStringLiteral(TALLYFEN_CLI),
-                            QStringLiteral("generate"), report, QStringLiteral("--output"), output});
+    process.start(setpriv,
+                  {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                   QStringLiteral("--clear-groups"), QStringLiteral(TALLYFEN_CLI), QStringLiteral("generate"),
+                   report, QStringLiteral("--output"), output, QStringLiteral("--summary"), summary});
     QVERIFY(process.waitForFinished(30000));
     const QString err = QString::fromUtf8(process.readAllStandardError());
     QCOMPARE(process.exitCode(), int(ExitRefused));
     QVERIFY2(
-        err.contains(QStringLiteral("Sorry1 - you do not seem to have write access to this \nfolder, please "
-                                    "try a different location.")),
+        err.endsWith(QStringLiteral("Sorry1 - you do not seem to have write access to this \nfolder, please "
+                                    "try a different location.\n")),
         qPrintable(err));
-    QVERIFY(!QFile::exists(output));
+    QCOMPARE(QFile::exists(dir.filePath(output)), output.startsWith(QLatin1String("open")));
+    QVERIFY(!QFile::exists(dir.filePath(summary)));
 }
 
 void TestEmpdupeCommands::writeFailures_data()
