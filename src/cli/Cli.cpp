@@ -3,6 +3,7 @@
 #include "CheckCommand.h"
 #include "CliCommand.h"
 #include "CliSession.h"
+#include "EmpdupeCommands.h"
 #include "PayerCommands.h"
 #include "PaymentSummaryCommands.h"
 #include "ReportJson.h"
@@ -94,6 +95,10 @@ const QList<Command> &commands()
              return checkCommand(c.parser.positionalArguments().at(0), c.parser.isSet(QStringLiteral("save")), c.out,
                                  c.err);
          }},
+        {"generate", "REPORT", "Write the EMPDUPE lodgement file of a Report, and its summary with --summary.",
+         generateOptions(), 1, [](Context &c) { return generateCommand(c.parser, c.err); }},
+        {"strip-line-breaks", "IN OUT", "Copy an EMPDUPE file without its CR and LF characters.",
+         stripLineBreaksOptions(), 2, [](Context &c) { return stripLineBreaksCommand(c.parser, c.err); }},
     };
     return list;
 }
