@@ -5,6 +5,7 @@
 #include "CliSession.h"
 #include "PayerCommands.h"
 #include "ReportJson.h"
+#include "UpdateCommands.h"
 #include "app/YearChoice.h"
 
 #include <QCommandLineParser>
@@ -16,7 +17,8 @@ namespace tallyfen {
 
 const QCommandLineOption &yesOption()
 {
-    static const QCommandLineOption option(QStringLiteral("yes"), QStringLiteral("Answer Yes to every question."));
+    static const QCommandLineOption option(QStringLiteral("yes"),
+                                           QStringLiteral("Answer Yes to every question."));
     return option;
 }
 
@@ -68,19 +70,31 @@ int showCommand(Context &c)
 const QList<Command> &commands()
 {
     static const QList<Command> list = {
-        {"new", "REPORT", "Write an empty Report for a financial year.",
+        {"new",
+         "REPORT",
+         "Write an empty Report for a financial year.",
          {QCommandLineOption(QStringLiteral("year"), QStringLiteral("Year ended 30 June, 2012 to 2027."),
                              QStringLiteral("YYYY")),
           yesOption()},
-         1, newCommand},
-        {"save-as", "REPORT NEWFILE", "Open a Report and save it under a new name in the current format.",
-         {yesOption()}, 2, saveAsCommand},
-        {"show", "REPORT", "Print what a Report holds.",
-         {QCommandLineOption(QStringLiteral("json"), QStringLiteral("Print the whole Report as one JSON object."))},
-         1, showCommand},
+         1,
+         newCommand},
+        {"save-as",
+         "REPORT NEWFILE",
+         "Open a Report and save it under a new name in the current format.",
+         {yesOption()},
+         2,
+         saveAsCommand},
+        {"show",
+         "REPORT",
+         "Print what a Report holds.",
+         {QCommandLineOption(QStringLiteral("json"),
+                             QStringLiteral("Print the whole Report as one JSON object."))},
+         1,
+         showCommand},
         payersCommand(),
         setPayerCommand(),
         setSupplierCommand(),
+        checkUpdateCommand(),
     };
     return list;
 }
@@ -109,6 +123,10 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
         (arguments.isEmpty() ? err : out) << programUsage();
         return arguments.isEmpty() ? ExitUsage : ExitDone;
     }
+    if (arguments == QStringList{QStringLiteral("--version")}) {
+        out << TALLYFEN_VERSION << '\n';
+        return ExitDone;
+    }
     const QString name = arguments.first();
     for (const Command &command : commands()) {
         if (name != QLatin1String(command.name))
@@ -119,12 +137,11 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
                                       QStringLiteral("Show the options of this command."));
         parser.addOption(help);
         parser.addOptions(command.options);
-        const QStringList names = QString::fromLatin1(command.arguments).split(u' ');
+        const QStringList names = QString::fromLatin1(command.arguments).split(u' ', Qt::SkipEmptyParts);
         for (const QString &argument : names)
             parser.addPositionalArgument(argument, QString());
-        const QString usage =
-            QStringLiteral("Usage: tallyfen-cli %1 [OPTIONS] %2\n")
-                .arg(QLatin1String(command.name), QLatin1String(command.arguments));
+        const QString usage = QStringLiteral("Usage: tallyfen-cli %1 [OPTIONS] %2\n")
+                                  .arg(QLatin1String(command.name), QLatin1String(command.arguments));
         QStringList forParser = arguments;
         forParser[0] = QStringLiteral("tallyfen-cli");
         if (!parser.parse(forParser)) {

@@ -2,17 +2,18 @@
 #include "model/PayerList.h"
 #include "model/Report.h"
 #include "model/ReportFile.h"
+#include "support/LocalHttpServer.h"
 #include "support/ReportBytes.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,6 +76,10 @@ private Q_SLOTS:
     void saveIntoReadOnlyFolderKeepsOldFile();
     void payersListExportImport();
     void setPayerAndSupplier();
+    void version();
+    void checkUpdate_data();
+    void checkUpdate();
+    void checkUpdateUsesTheSetting();
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
@@ -111,7 +116,9 @@ void TestCli::newWritesAnEmptyReport()
 {
     const Run run = cli({"new", path("a.tlyf"), "--year", "2012"});
     QCOMPARE(run.code, 0);
-    QCOMPARE(run.err, QStringLiteral("Note: This Version supports the 2012 year for INB type payment summaries only.\n"));
+    QCOMPARE(
+        run.err,
+        QStringLiteral("Note: This Version supports the 2012 year for INB type payment summaries only.\n"));
     ReportBytes expected = ReportBytes::emptyHead(QStringLiteral("tallyfendata4"), QStringLiteral("2012"),
                                                   QStringLiteral("2011"), 2012, 0);
     // Inb2012Only is integer slot 35, four bytes each after the signature's 30 bytes.
@@ -155,9 +162,10 @@ void TestCli::showJsonHasEveryItemAndPayee()
     QJsonParseError parseError;
     const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8(), &parseError).object();
     QCOMPARE(parseError.error, QJsonParseError::NoError);
-    for (const char *key : {"PayerKey", "PayerName", "PayerRef", "PayerDate", "SupplierName", "SupplierGatewayID",
-                            "ReportYear", "PriorYear", "ReportYearNumber", "Inb2012Only", "FileReference",
-                            "HighestPayeeID", "PayeeCount", "CheckedCount", "PayeeCountText", "EmpdupeFileOnly",
+    for (const char *key : {"PayerKey",          "PayerName",         "PayerRef",          "PayerDate",
+                            "SupplierName",      "SupplierGatewayID", "ReportYear",        "PriorYear",
+                            "ReportYearNumber",  "Inb2012Only",       "FileReference",     "HighestPayeeID",
+                            "PayeeCount",        "CheckedCount",      "PayeeCountText",    "EmpdupeFileOnly",
                             "LoadedFromEmpdupe", "LoadedFileVersion", "LoadedRecordCount", "PayerNotInList",
                             "AddOrigin"})
         QVERIFY2(json.contains(QLatin1String(key)), key);
@@ -186,7 +194,12 @@ void TestCli::saveAsBringsOldReportsUpToDate()
     payee.Surname = QStringLiteral("Nine");
     report.Payees.store(payee);
     QByteArray old = ReportFile::toBytes(report);
-    old.replace("t\0a\0l\0l\0y\0f\0e\0n\0d\0a\0t\0a\0" "4", 25, "t\0a\0l\0l\0y\0f\0e\0n\0d\0a\0t\0a\0" "1", 25);
+    old.replace("t\0a\0l\0l\0y\0f\0e\0n\0d\0a\0t\0a\0"
+                "4",
+                25,
+                "t\0a\0l\0l\0y\0f\0e\0n\0d\0a\0t\0a\0"
+                "1",
+                25);
     writeAll(path("old.tlyf"), old);
 
     const Run run = cli({"save-as", path("old.tlyf"), path("new.tlyf")});
@@ -201,8 +214,9 @@ void TestCli::saveAsOfDamagedReports_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<bool>("written");
     QTest::addColumn<QString>("message");
-    QTest::newRow("wrong signature") << QByteArray("\x05" "hello") << 3 << false
-                                     << "Wrong Format, cannot open this file.\n";
+    QTest::newRow("wrong signature") << QByteArray("\x05"
+                                                   "hello")
+                                     << 3 << false << "Wrong Format, cannot open this file.\n";
     QByteArray cut = ReportFile::toBytes(Report());
     cut.chop(10);
     QTest::newRow("cut short") << cut << 1 << true
@@ -318,17 +332,20 @@ void TestCli::setPayerAndSupplier()
     QSettings settings;
     settings.beginGroup(QStringLiteral("User Preferences"));
     const QList<std::pair<const char *, const char *>> values = {
-        {"Supplier Name", "BUREAU PTY LTD"}, {"Supplier ABN", "51 824 753 556"}, {"Supplier SLine 1", "2 HIGH ST"},
-        {"Supplier SSuburb", "PERTH"},      {"Supplier SState", "WA"},          {"Supplier SPCode", "6000"},
-        {"Supplier PLine 1", "PO BOX 9"},   {"Supplier PSuburb", "PERTH"},      {"Supplier PState", "wa"},
-        {"Supplier PPCode", "6000"},        {"Supplier Contact", "SAM"},        {"Supplier Phone", "08 9999 9999"}};
+        {"Supplier Name", "BUREAU PTY LTD"}, {"Supplier ABN", "51 824 753 556"},
+        {"Supplier SLine 1", "2 HIGH ST"},   {"Supplier SSuburb", "PERTH"},
+        {"Supplier SState", "WA"},           {"Supplier SPCode", "6000"},
+        {"Supplier PLine 1", "PO BOX 9"},    {"Supplier PSuburb", "PERTH"},
+        {"Supplier PState", "wa"},           {"Supplier PPCode", "6000"},
+        {"Supplier Contact", "SAM"},         {"Supplier Phone", "08 9999 9999"}};
     for (const auto &[name, value] : values)
         settings.setValue(QLatin1String(name), QLatin1String(value));
     settings.endGroup();
     settings.sync();
     QCOMPARE(cli({"set-supplier", path("r.tlyf"), "--default"}).code, 0);
 
-    const QJsonObject json = QJsonDocument::fromJson(cli({"show", path("r.tlyf"), "--json"}).out.toUtf8()).object();
+    const QJsonObject json =
+        QJsonDocument::fromJson(cli({"show", path("r.tlyf"), "--json"}).out.toUtf8()).object();
     QCOMPARE(json.value("PayerName").toString(), QStringLiteral("ACME PTY LTD"));
     QCOMPARE(json.value("PayerKey").toString(), QStringLiteral("51824753556001"));
     QCOMPARE(json.value("SupplierABN").toString(), QStringLiteral("51824753556"));
@@ -338,7 +355,68 @@ void TestCli::setPayerAndSupplier()
     // Once the Payer leaves the list, opening the Report says so.
     QVERIFY(PayerList().write(livePayerList(*environment)));
     const Run opened = cli({"show", path("r.tlyf")});
-    QVERIFY(opened.err.startsWith(QStringLiteral("This Payer in this file is not in the current Payer List.")));
+    QVERIFY(
+        opened.err.startsWith(QStringLiteral("This Payer in this file is not in the current Payer List.")));
+}
+
+void TestCli::version()
+{
+    const Run run = cli({"--version"});
+    QCOMPARE(run.code, 0);
+    QCOMPARE(run.out, QStringLiteral("8.0.0.1\n"));
+
+    QProcess process;
+    process.start(TALLYFEN_CLI, {"--version"});
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray("8.0.0.1\n"));
+}
+
+void TestCli::checkUpdate_data()
+{
+    QTest::addColumn<QByteArray>("page"); // empty: the server is down
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("same version") << QByteArray("8.0.0.1") << 0 << "Latest Version is 8.0.0.1\n";
+    QTest::newRow("newer version")
+        << QByteArray("8.0.0.12") << 0
+        << "Version 8.0.0.12 is now available from our website. \n\nIt is recommended "
+           "you use the Download Update function from the Help menu and download the new "
+           "version. \n\nOnce downloaded, you can un-install this version and install "
+           "and use the newer version. \n\nSaved files and settings will not be "
+           "affected.\n";
+    QTest::newRow("not a version") << QByteArray("8.0.0.?") << 0
+                                   << "Version number does not convert to a valid integer.\n";
+    QTest::newRow("server down")
+        << QByteArray() << 1
+        << "Unable to check for updates\nas there is no Internet connection available.\n";
+}
+
+void TestCli::checkUpdate()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(int, code);
+    QFETCH(QString, err);
+    LocalHttpServer server;
+    server.respond("/tallyfen/versioncheck/release8version.html", {200, page, {}});
+    const Run run =
+        cli({"check-update", "--url", page.isEmpty() ? LocalHttpServer::closedAddress() : server.address()});
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.code, code);
+    QVERIFY(run.out.isEmpty());
+}
+
+void TestCli::checkUpdateUsesTheSetting()
+{
+    LocalHttpServer server;
+    server.respond("/tallyfen/versioncheck/release8version.html", {200, "8.0.0.0", {}});
+    QSettings().setValue("User Preferences/Update Server", server.address());
+    const Run run = cli({"check-update"});
+    QSettings().remove("User Preferences/Update Server");
+    QCOMPARE(run.err, QStringLiteral("Latest Version is 8.0.0.0\n"));
+    QCOMPARE(run.code, 0);
+    QCOMPARE(cli({"check-update", "extra"}).code, 2);
 }
 
 QTEST_GUILESS_MAIN(TestCli)
