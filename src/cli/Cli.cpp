@@ -17,8 +17,7 @@ namespace tallyfen {
 
 const QCommandLineOption &yesOption()
 {
-    static const QCommandLineOption option(QStringLiteral("yes"),
-                                           QStringLiteral("Answer Yes to every question."));
+    static const QCommandLineOption option(QStringLiteral("yes"), QStringLiteral("Answer Yes to every question."));
     return option;
 }
 
@@ -70,27 +69,16 @@ int showCommand(Context &c)
 const QList<Command> &commands()
 {
     static const QList<Command> list = {
-        {"new",
-         "REPORT",
-         "Write an empty Report for a financial year.",
+        {"new", "REPORT", "Write an empty Report for a financial year.",
          {QCommandLineOption(QStringLiteral("year"), QStringLiteral("Year ended 30 June, 2012 to 2027."),
                              QStringLiteral("YYYY")),
           yesOption()},
-         1,
-         newCommand},
-        {"save-as",
-         "REPORT NEWFILE",
-         "Open a Report and save it under a new name in the current format.",
-         {yesOption()},
-         2,
-         saveAsCommand},
-        {"show",
-         "REPORT",
-         "Print what a Report holds.",
-         {QCommandLineOption(QStringLiteral("json"),
-                             QStringLiteral("Print the whole Report as one JSON object."))},
-         1,
-         showCommand},
+         1, newCommand},
+        {"save-as", "REPORT NEWFILE", "Open a Report and save it under a new name in the current format.",
+         {yesOption()}, 2, saveAsCommand},
+        {"show", "REPORT", "Print what a Report holds.",
+         {QCommandLineOption(QStringLiteral("json"), QStringLiteral("Print the whole Report as one JSON object."))},
+         1, showCommand},
         payersCommand(),
         setPayerCommand(),
         setSupplierCommand(),
@@ -140,8 +128,9 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
         const QStringList names = QString::fromLatin1(command.arguments).split(u' ', Qt::SkipEmptyParts);
         for (const QString &argument : names)
             parser.addPositionalArgument(argument, QString());
-        const QString usage = QStringLiteral("Usage: tallyfen-cli %1 [OPTIONS] %2\n")
-                                  .arg(QLatin1String(command.name), QLatin1String(command.arguments));
+        const QString usage =
+            QStringLiteral("Usage: tallyfen-cli %1 [OPTIONS] %2\n")
+                .arg(QLatin1String(command.name), QLatin1String(command.arguments));
         QStringList forParser = arguments;
         forParser[0] = QStringLiteral("tallyfen-cli");
         if (!parser.parse(forParser)) {
