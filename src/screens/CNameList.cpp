@@ -27,7 +27,7 @@ CNameList::CNameList(Kind kind, Preferences &preferences, UserDialogs &dialogs, 
         box->setToolTip(allowances ? tr("Enter an Allowance name to offer on the INB Payee screen")
                                    : tr("Enter a Union or Professional Association name to offer on the INB "
                                         "Payee screen"));
-        box->setMinimumWidth(box->fontMetrics().averageCharWidth() * 40);
+        box->setMinimumWidth(box->fontMetrics().averageCharWidth() * 50);
         nameBoxes[i] = box;
         form->addRow(tr("%1.").arg(i + 1), box);
     }
