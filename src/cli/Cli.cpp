@@ -7,6 +7,7 @@
 #include "PayerCommands.h"
 #include "PaymentSummaryCommands.h"
 #include "ReportJson.h"
+#include "UpdateCommands.h"
 #include "app/YearChoice.h"
 
 #include <QCommandLineParser>
@@ -99,6 +100,7 @@ const QList<Command> &commands()
          generateOptions(), 1, [](Context &c) { return generateCommand(c.parser, c.err); }},
         {"strip-line-breaks", "IN OUT", "Copy an EMPDUPE file without its CR and LF characters.",
          stripLineBreaksOptions(), 2, [](Context &c) { return stripLineBreaksCommand(c.parser, c.err); }},
+        checkUpdateCommand(),
     };
     return list;
 }
@@ -127,6 +129,10 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
         (arguments.isEmpty() ? err : out) << programUsage();
         return arguments.isEmpty() ? ExitUsage : ExitDone;
     }
+    if (arguments == QStringList{QStringLiteral("--version")}) {
+        out << TALLYFEN_VERSION << '\n';
+        return ExitDone;
+    }
     const QString name = arguments.first();
     for (const Command &command : commands()) {
         if (name != QLatin1String(command.name))
@@ -137,7 +143,7 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
                                       QStringLiteral("Show the options of this command."));
         parser.addOption(help);
         parser.addOptions(command.options);
-        const QStringList names = QString::fromLatin1(command.arguments).split(u' ');
+        const QStringList names = QString::fromLatin1(command.arguments).split(u' ', Qt::SkipEmptyParts);
         for (const QString &argument : names)
             parser.addPositionalArgument(argument, QString());
         const QString usage =
