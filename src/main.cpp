@@ -3,12 +3,16 @@
 #include "app/ReportDocument.h"
 #include "model/PayerList.h"
 #include "model/Report.h"
+#include "app/UpdateCheck.h"
 #include "screens/CMainFrame.h"
+#include "screens/CSettings.h"
+#include "screens/OnlineHelp.h"
 #include "screens/QtDialogs.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 
 using namespace tallyfen;
 
@@ -32,10 +36,20 @@ int main(int argc, char *argv[])
     if (arguments.size() > 1)
         document.openPath(arguments.at(1), dialogs);
 
-    CMainFrame frame(document, preferences, dialogs, &recentFiles);
+    CMainFrame frame(document, preferences, dialogs, &recentFiles, &payerList);
     dialogs.setParent(&frame);
-    frame.resize(frame.sizeHint().expandedTo(QSize(640, 720)));
+    frame.refresh();
+    frame.resize(frame.sizeHint().expandedTo(frame.minimumSize()));
     frame.move(frame.screen()->availableGeometry().center() - frame.rect().center());
     frame.show();
+
+    // Once the window is up: the update check when it is switched on, then the offer of the
+    // Preferences screen until the preferences have been saved once.
+    QTimer::singleShot(0, &frame, [&] {
+        frame.updateCheck().checkAtStartup(preferences, dialogs);
+        if (CSettings::offerOnFirstRun(preferences, dialogs, &payerList,
+                                       [&] { openOnlineHelp(preferences.helpPage(), dialogs); }, &frame))
+            frame.refresh();
+    });
     return app.exec();
 }

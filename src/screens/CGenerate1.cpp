@@ -1,5 +1,7 @@
 #include "CGenerate1.h"
 
+#include "AdviceName.h"
+#include "OnlineHelp.h"
 #include "empdupe/EmpdupeSummary.h"
 #include "empdupe/GenerateEmpdupe.h"
 
@@ -10,8 +12,10 @@
 namespace tallyfen {
 
 CGenerate1::CGenerate1(const Report &report, EmpdupeSummary &summary, UserDialogs &dialogs,
-                       const QString &savedFilesFolder, QWidget *parent)
-    : QDialog(parent), report(report), summary(summary), dialogs(dialogs), savedFilesFolder(savedFilesFolder)
+                       const QString &savedFilesFolder, const PaymentSummaryOptions &pdfOptions,
+                       const QString &helpPage, QWidget *parent)
+    : QDialog(parent), report(report), summary(summary), dialogs(dialogs), savedFilesFolder(savedFilesFolder),
+      pdfOptions(pdfOptions), helpPage(helpPage)
 {
     setWindowTitle(QStringLiteral("Tallyfen - Generate Files"));
 
@@ -29,13 +33,23 @@ CGenerate1::CGenerate1(const Report &report, EmpdupeSummary &summary, UserDialog
     summaryFile->setAutoDefault(false);
     connect(summaryFile, &QPushButton::clicked, this, &CGenerate1::onSummary);
 
+    paymentSummaries = new QPushButton(QStringLiteral("Payment Summaries"), this);
+    paymentSummaries->setObjectName(QStringLiteral("paymentSummaries"));
+    paymentSummaries->setToolTip(QStringLiteral("Click here to Generate a PDF Payment Summary for every Payee"));
+    paymentSummaries->setAutoDefault(false);
+    connect(paymentSummaries, &QPushButton::clicked, this, &CGenerate1::onPaymentSummaries);
+
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setToolTip(QStringLiteral("Click to close this dialog"));
+    QPushButton *help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
+    help->setToolTip(QStringLiteral("Click to open online help in browser window"));
+    connect(help, &QPushButton::clicked, this, [this] { openOnlineHelp(this->helpPage, this->dialogs); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(empdupeFile);
     layout->addWidget(summaryFile);
+    layout->addWidget(paymentSummaries);
     layout->addStretch();
     layout->addWidget(buttons);
 }
@@ -43,6 +57,12 @@ CGenerate1::CGenerate1(const Report &report, EmpdupeSummary &summary, UserDialog
 void CGenerate1::onEmpdupeFile()
 {
     GenerateEmpdupe(report, savedFilesFolder, summary, dialogs);
+}
+
+void CGenerate1::onPaymentSummaries()
+{
+    PaymentSummaries run(report, pdfOptions, dialogs);
+    run.generateAll([this] { return AdviceName::ask(this, [this] { openOnlineHelp(helpPage, dialogs); }); });
 }
 
 void CGenerate1::onSummary()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pdf/PaymentSummaries.h"
+
 #include <QDialog>
 
 class QPushButton;
@@ -18,18 +20,23 @@ class CGenerate1 : public QDialog
 public:
     // The summary outlives the dialog so that it can still be saved after the dialog is reopened.
     CGenerate1(const Report &report, EmpdupeSummary &summary, UserDialogs &dialogs,
-               const QString &savedFilesFolder, QWidget *parent = nullptr);
+               const QString &savedFilesFolder, const PaymentSummaryOptions &pdfOptions = {},
+               const QString &helpPage = QString(), QWidget *parent = nullptr);
 
 private:
     void onEmpdupeFile();
     void onSummary();
+    void onPaymentSummaries();
 
     const Report &report;
     EmpdupeSummary &summary;
     UserDialogs &dialogs;
     QString savedFilesFolder;
+    PaymentSummaryOptions pdfOptions;
+    QString helpPage;
     QPushButton *empdupeFile;
     QPushButton *summaryFile;
+    QPushButton *paymentSummaries;
 };
 
 } // namespace tallyfen

@@ -1,9 +1,14 @@
 #include "CMainFrame.h"
 
 #include "CAboutDlg.h"
+#include "CGenerate1.h"
 #include "CPellory1View.h"
+#include "CSettings.h"
 #include "OnlineHelp.h"
 #include "app/Preferences.h"
+#include "app/UpdateCheck.h"
+#include "empdupe/EmpdupeSummary.h"
+#include "empdupe/RemoveLineBreaks.h"
 #include "app/RecentFiles.h"
 #include "app/ReportDocument.h"
 
@@ -13,16 +18,21 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QDir>
+#include <QPushButton>
+#include <QUrl>
 #include <QMenuBar>
 #include <QStatusBar>
 
 namespace tallyfen {
 
 CMainFrame::CMainFrame(ReportDocument &document, Preferences &preferences, UserDialogs &dialogs,
-                       RecentFiles *recentFiles, QWidget *parent)
+                       RecentFiles *recentFiles, PayerList *payerList, QWidget *parent)
     : QMainWindow(parent), document(document), preferences(preferences), dialogs(dialogs),
-      mainView(new CPellory1View(document, preferences, dialogs, this)), recentFiles(recentFiles)
+      mainView(new CPellory1View(document, preferences, dialogs, this)), payerList(payerList),
+      updates(std::make_unique<UpdateCheck>(preferences.store())), summary(std::make_unique<EmpdupeSummary>()),
+      recentFiles(recentFiles)
 {
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     QMenu *file = menuBar()->addMenu(tr("&File"));
@@ -39,6 +49,9 @@ CMainFrame::CMainFrame(ReportDocument &document, Preferences &preferences, UserD
     addCommand(tr("&Save"), QKeySequence::Save, tr("Save the active Report"), &CMainFrame::onSave);
     addCommand(tr("Save &As..."), QKeySequence::UnknownKey, tr("Save the active Report with a new name"),
                &CMainFrame::onSaveAs);
+    file->addSeparator();
+    QAction *preferencesAction = file->addAction(tr("&Preferences"), this, &CMainFrame::onPreferences);
+    preferencesAction->setStatusTip(tr("Set User Preferences"));
     recentSeparator = file->addSeparator();
     for (int i = 0; i < RecentFiles::MaxEntries; ++i) {
         QAction *action = file->addAction(QString(), this, [this, i] { onOpenRecent(i); });
@@ -50,10 +63,11 @@ CMainFrame::CMainFrame(ReportDocument &document, Preferences &preferences, UserD
     exit->setShortcut(QKeySequence::Quit);
 
     addEditMenu();
-    addHelpMenu();
+    addToolsAndHelpMenus();
 
     setCentralWidget(mainView);
     connect(mainView, &CPellory1View::reportChanged, this, &CMainFrame::refresh);
+    connect(mainView, &CPellory1View::generateRequested, this, &CMainFrame::onGenerate);
     statusBar();
     setMinimumSize(345, 685);
     refresh();
@@ -106,20 +120,62 @@ void CMainFrame::addEditMenu()
     connect(statusBarShown, &QAction::toggled, statusBar(), &QWidget::setVisible);
 }
 
-void CMainFrame::addHelpMenu()
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::addToolsAndHelpMenus()
 {
+    QMenu *tools = menuBar()->addMenu(tr("&Tools"));
+    QAction *strip = tools->addAction(tr("Remove CR's and LF's from an EMPDUPE file"), this,
+                                      &CMainFrame::onRemoveLineBreaks);
+    strip->setStatusTip(tr("Choose existing EMPDUPE - a new file will be created with any CR's and LF's removed"));
+
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     QAction *openHelp = help->addAction(tr("&Help"), this,
                                         [this] { openOnlineHelp(preferences.helpPage(), dialogs); });
     openHelp->setShortcut(QKeySequence::HelpContents);
     help->addSeparator();
+    help->addAction(tr("&Check For Update"), this, [this] { updates->checkFromMenu(dialogs); });
+    help->addAction(tr("&Download Update"), this, [this] { openPage(updates->updatesPage()); });
+    help->addAction(tr("&Visit Ostrel Website"), this, [this] { openPage(updates->homePage()); });
+    help->addSeparator();
     help->addAction(tr("&About Tallyfen..."), this, &CMainFrame::onAbout);
+}
+
+void CMainFrame::openPage(const QString &address)
+{
+    if (!QDesktopServices::openUrl(QUrl(address)))
+        dialogs.showMessage(QStringLiteral("The page %1 could not be opened in a web browser.").arg(address));
 }
 
 void CMainFrame::onAbout()
 {
     CAboutDlg about(this);
+    connect(about.checkForUpdateButton(), &QPushButton::clicked, this, [this] { updates->checkFromMenu(dialogs); });
+    connect(about.downloadUpdateButton(), &QPushButton::clicked, this, [this] { openPage(updates->updatesPage()); });
+    connect(about.visitWebsiteButton(), &QPushButton::clicked, this, [this] { openPage(updates->homePage()); });
     about.exec();
+}
+
+void CMainFrame::onPreferences()
+{
+    CSettings settings(preferences, dialogs, payerList, [this] { openOnlineHelp(preferences.helpPage(), dialogs); },
+                       this);
+    settings.exec();
+    refresh();
+}
+
+void CMainFrame::onRemoveLineBreaks()
+{
+    RemoveLineBreaks(dialogs);
+    refresh();
+}
+
+void CMainFrame::onGenerate()
+{
+    CGenerate1 generate(document.report(), *summary, dialogs, preferences.folder(Preferences::EmpdupeFolder),
+                        {preferences.PrintZero(), preferences.folder(Preferences::PdfFolder)}, preferences.helpPage(),
+                        this);
+    generate.exec();
 }
 
 void CMainFrame::refresh()

@@ -3,12 +3,17 @@
 #include <QList>
 #include <QMainWindow>
 
+#include <memory>
+
 class QAction;
 
 namespace tallyfen {
 
 class CPellory1View;
+class EmpdupeSummary;
+class PayerList;
 class Preferences;
+class UpdateCheck;
 class RecentFiles;
 class ReportDocument;
 class UserDialogs;
@@ -20,7 +25,10 @@ class CMainFrame : public QMainWindow
 
 public:
     CMainFrame(ReportDocument &document, Preferences &preferences, UserDialogs &dialogs, RecentFiles *recentFiles,
-               QWidget *parent = nullptr);
+               PayerList *payerList = nullptr, QWidget *parent = nullptr);
+    ~CMainFrame() override;
+
+    UpdateCheck &updateCheck() { return *updates; }
 
     CPellory1View *view() const { return mainView; }
 
@@ -37,13 +45,21 @@ private:
     void onSaveAs();
     void onOpenRecent(int index);
     void onAbout();
+    void onPreferences();
+    void onRemoveLineBreaks();
+    void onGenerate();
+    void openPage(const QString &address);
     void addEditMenu();
-    void addHelpMenu();
+    void addToolsAndHelpMenus();
 
     ReportDocument &document;
     Preferences &preferences;
     UserDialogs &dialogs;
     CPellory1View *mainView;
+    PayerList *payerList;
+    std::unique_ptr<UpdateCheck> updates;
+    // The summary of the last EMPDUPE file generated stays available for the whole run.
+    std::unique_ptr<EmpdupeSummary> summary;
     RecentFiles *recentFiles;
     QList<QAction *> recentActions;
     QAction *recentSeparator = nullptr;

@@ -43,7 +43,7 @@ void TestScreens::fileMenuCommands()
     for (QAction *action : frame.menuBar()->actions().first()->menu()->actions())
         if (!action->isSeparator() && action->isVisible())
             texts.append(action->text());
-    QCOMPARE(texts, (QStringList{"&New", "&Open...", "&Save", "Save &As...", "E&xit"}));
+    QCOMPARE(texts, (QStringList{"&New", "&Open...", "&Save", "Save &As...", "&Preferences", "E&xit"}));
     QCOMPARE(command(frame, "&New")->shortcut(), QKeySequence(QKeySequence::New));
     QCOMPARE(command(frame, "&Open...")->statusTip(), QStringLiteral("Open an existing Report"));
     QCOMPARE(command(frame, "Save &As...")->statusTip(), QStringLiteral("Save the active Report with a new name"));
