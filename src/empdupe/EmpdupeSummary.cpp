@@ -1,6 +1,6 @@
 #include "EmpdupeSummary.h"
 
-#include "SaveWholeFile.h"
+#include "common/SaveWholeFile.h"
 
 #include <QIODevice>
 

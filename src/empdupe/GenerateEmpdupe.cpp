@@ -2,7 +2,7 @@
 
 #include "EmpdupeLayouts.h"
 #include "EmpdupeSummary.h"
-#include "SaveWholeFile.h"
+#include "common/SaveWholeFile.h"
 #include "SummaryText.h"
 #include "model/Report.h"
 

@@ -1,6 +1,6 @@
 #include "RemoveLineBreaks.h"
 
-#include "SaveWholeFile.h"
+#include "common/SaveWholeFile.h"
 
 #include <QFile>
 

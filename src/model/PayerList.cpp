@@ -3,10 +3,10 @@
 #include "ArchiveReader.h"
 #include "ArchiveWriter.h"
 #include "Report.h"
+#include "common/SaveWholeFile.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QSaveFile>
 
 namespace tallyfen {
 
@@ -77,11 +77,7 @@ QByteArray PayerList::toBytes() const
 
 bool PayerList::write(const QString &path) const
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && writeTo(file, *this) && file.commit())
-        return true;
-    file.cancelWriting();
-    return false;
+    return saveWholeFile(path, [this](QIODevice &file) { return writeTo(file, *this); }) == SaveResult::Saved;
 }
 
 void PayerList::copyIntoReport(const QString &key, const CPayers &payer, Report &report)

@@ -3,12 +3,11 @@
 #include "ArchiveReader.h"
 #include "ArchiveWriter.h"
 #include "Report.h"
-#include "common/WriteAccess.h"
+#include "common/SaveWholeFile.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QDir>
 
 namespace tallyfen {
 
@@ -151,17 +150,13 @@ QByteArray ReportFile::toBytes(const Report &report)
 
 bool ReportFile::write(const QString &path, const Report &report, QString *error)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && writeTo(file, report) && file.commit())
+    const SaveResult result = saveWholeFile(path, [&](QIODevice &file) { return writeTo(file, report); });
+    if (result == SaveResult::Saved)
         return true;
-    if (error) {
-        if (probeWriteAccess(QFileInfo(path).absolutePath()) == WriteAccess::Denied)
-            *error = QStringLiteral("Sorry1 - you do not seem to have write access to this \nfolder, please try "
-                                    "a different location.");
-        else
-            *error = QStringLiteral("The Report could not be saved to %1.\n\n%2").arg(path, file.errorString());
-    }
-    file.cancelWriting();
+    if (error)
+        *error = result == SaveResult::AccessDenied
+                     ? writeAccessMessage()
+                     : QStringLiteral("The Report could not be saved to %1.").arg(QDir::toNativeSeparators(path));
     return false;
 }
 

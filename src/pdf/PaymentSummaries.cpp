@@ -3,11 +3,11 @@
 #include "FormFiller.h"
 #include "PaymentSummaryFields.h"
 #include "PaymentSummaryTemplates.h"
+#include "common/SaveWholeFile.h"
 #include "model/Report.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -156,8 +156,7 @@ PaymentSummaries::Made PaymentSummaries::makeFile(const CCards &payee, const QSt
     if (!FormFiller::fill(*cached, values, &pdf))
         return Made::FillFailed;
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit())
+    if (saveWholeFile(path, [&pdf](QIODevice &file) { return writeAll(file, pdf); }) != SaveResult::Saved)
         return Made::WriteFailed;
     return Made::Written;
 }

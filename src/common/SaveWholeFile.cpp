@@ -1,5 +1,7 @@
 #include "SaveWholeFile.h"
 
+#include "WriteAccess.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -10,8 +12,7 @@ namespace {
 bool accessDenied(const QString &path)
 {
     const QFileInfo file(path);
-    const QFileInfo folder(file.absolutePath());
-    return (folder.exists() && !folder.isWritable()) || (file.exists() && !file.isWritable());
+    return probeWriteAccess(file.absolutePath()) == WriteAccess::Denied || (file.exists() && !file.isWritable());
 }
 
 } // namespace
