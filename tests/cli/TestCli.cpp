@@ -74,6 +74,7 @@ private Q_SLOTS:
     void saveAsOfDamagedReports_data();
     void saveAsOfDamagedReports();
     void saveIntoReadOnlyFolderKeepsOldFile();
+    void saveOnAFullDiskKeepsOldFile();
     void payersListExportImport();
     void setPayerAndSupplier();
     void version();
@@ -256,6 +257,34 @@ void TestCli::saveIntoReadOnlyFolderKeepsOldFile()
     QVERIFY2(process.readAllStandardError().contains("Sorry1 - you do not seem to have write access"),
              "access-denied message expected");
     QCOMPARE(readAll(path("out.tlyf")), QByteArray("the old Report"));
+}
+
+// A file size limit makes the write fail part way, as a full disk would.
+void TestCli::saveOnAFullDiskKeepsOldFile()
+{
+    const QString prlimit = QStandardPaths::findExecutable(QStringLiteral("prlimit"));
+    if (prlimit.isEmpty())
+        QSKIP("prlimit is not installed");
+    Report report;
+    for (qint32 id = 1; id <= 200; ++id) {
+        CCards payee;
+        payee.PayeeID = id;
+        payee.Surname = QStringLiteral("A surname long enough to fill the file %1").arg(id);
+        report.Payees.store(payee);
+    }
+    QString error;
+    QVERIFY(ReportFile::write(path("big.tlyf"), report, &error));
+    writeAll(path("out.tlyf"), "the old Report");
+
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"),
+                  {"-c", "trap '' XFSZ; exec \"$@\"", "sh", prlimit, "--fsize=20000", TALLYFEN_CLI, "save-as",
+                   path("big.tlyf"), path("out.tlyf"), "--yes"});
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 3);
+    QVERIFY(process.readAllStandardError().contains("could not be saved"));
+    QCOMPARE(readAll(path("out.tlyf")), QByteArray("the old Report"));
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files).size(), 2);
 }
 
 static QString livePayerList(const TestEnvironment &environment)
