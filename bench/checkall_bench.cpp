@@ -3,7 +3,7 @@
 
 #include "checks/CheckAll.h"
 #include "checks/PayeeListSort.h"
-#include "common/UserDialogs.h"
+#include "common/SilentDialogs.h"
 #include "model/Report.h"
 
 #include <QCoreApplication>
@@ -25,16 +25,6 @@ double threadSeconds()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
-
-class SilentDialogs : public UserDialogs
-{
-public:
-    void showMessage(const QString &, Icon) override {}
-    Answer askQuestion(const QString &, Buttons, Icon) override { return Answer::No; }
-    QString openFileName(const FileBox &) override { return {}; }
-    QString saveFileName(const FileBox &) override { return {}; }
-    QString folderName(const QString &, const QString &) override { return {}; }
-};
 
 const int year = 2022;
 
