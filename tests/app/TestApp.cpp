@@ -9,6 +9,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
+#include "support/TestMain.h"
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -274,3 +275,4 @@ void TestApp::yearChoice()
     QCOMPARE(reportYearChoices().size(), 16);
 }
 
+TALLYFEN_TEST_MAIN(TestApp)

@@ -8,6 +8,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/Unprivileged.h"
 
+#include "support/TestMain.h"
 #include <QFile>
 #include <QSettings>
 #include <QTest>
@@ -372,3 +373,5 @@ void TestPayerMaintenance::supplierDefaultsAndSameAsPayer()
     QCOMPARE(loaded[SupplierGatewayID], QStringLiteral("GW1"));
     QCOMPARE(same.messages().size(), 1);
 }
+
+TALLYFEN_TEST_MAIN(TestPayerMaintenance)

@@ -6,6 +6,7 @@
 #include "support/TestEnvironment.h"
 #include "support/Unprivileged.h"
 
+#include "support/TestMain.h"
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -201,3 +202,5 @@ void TestPreferences::nameLists()
     QCOMPARE(reread.organisations()[0], QStringLiteral("AWU"));
     QCOMPARE(again.value("User Preferences/Organ12").toString(), QStringLiteral("Meal Allowance"));
 }
+
+TALLYFEN_TEST_MAIN(TestPreferences)

@@ -5,6 +5,7 @@
 #include "model/Report.h"
 #include "support/ScriptedDialogs.h"
 
+#include "support/TestMain.h"
 #include <QTest>
 
 using namespace tallyfen;
@@ -161,3 +162,5 @@ void TestReportStatus::yearChange()
     QCOMPARE(locked.year, QStringLiteral("2023"));
     QVERIFY(!locked.enabled);
 }
+
+TALLYFEN_TEST_MAIN(TestReportStatus)

@@ -6,6 +6,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
+#include "support/TestMain.h"
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -300,3 +301,5 @@ void TestUpdateCheck::addressesAreSettings()
     QCOMPARE(UpdateCheck::ownVersionText(), QStringLiteral(TALLYFEN_VERSION));
     QCOMPARE(UpdateCheck::versionNumber(UpdateCheck::ownVersionText()), 8001);
 }
+
+TALLYFEN_TEST_MAIN(TestUpdateCheck)

@@ -4,6 +4,7 @@
 #include "model/Report.h"
 #include "support/ScriptedDialogs.h"
 
+#include "support/TestMain.h"
 #include <QTest>
 
 namespace tallyfen {
@@ -214,10 +215,6 @@ private Q_SLOTS:
 
 } // namespace tallyfen
 
-int runTestCheckAll(int argc, char **argv)
-{
-    tallyfen::TestCheckAll test;
-    return QTest::qExec(&test, argc, argv);
-}
+TALLYFEN_TEST_MAIN(tallyfen::TestCheckAll)
 
 #include "TestCheckAll.moc"

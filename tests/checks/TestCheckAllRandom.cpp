@@ -5,6 +5,7 @@
 #include "model/Report.h"
 #include "support/ScriptedDialogs.h"
 
+#include "support/TestMain.h"
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -316,10 +317,6 @@ private Q_SLOTS:
 
 } // namespace tallyfen
 
-int runTestCheckAllRandom(int argc, char **argv)
-{
-    tallyfen::TestCheckAllRandom test;
-    return QTest::qExec(&test, argc, argv);
-}
+TALLYFEN_TEST_MAIN(tallyfen::TestCheckAllRandom)
 
 #include "TestCheckAllRandom.moc"

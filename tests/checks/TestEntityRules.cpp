@@ -3,6 +3,7 @@
 #include "checks/SupplierRules.h"
 #include "support/ScriptedDialogs.h"
 
+#include "support/TestMain.h"
 #include <QTest>
 
 #include <functional>
@@ -205,10 +206,6 @@ private Q_SLOTS:
 
 } // namespace tallyfen
 
-int runTestEntityRules(int argc, char **argv)
-{
-    tallyfen::TestEntityRules test;
-    return QTest::qExec(&test, argc, argv);
-}
+TALLYFEN_TEST_MAIN(tallyfen::TestEntityRules)
 
 #include "TestEntityRules.moc"

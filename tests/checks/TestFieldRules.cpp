@@ -3,6 +3,7 @@
 #include "checks/FieldRules.h"
 #include "support/ScriptedDialogs.h"
 
+#include "support/TestMain.h"
 #include <QDate>
 #include <QTest>
 
@@ -560,10 +561,6 @@ private Q_SLOTS:
 
 } // namespace tallyfen
 
-int runTestFieldRules(int argc, char **argv)
-{
-    tallyfen::TestFieldRules test;
-    return QTest::qExec(&test, argc, argv);
-}
+TALLYFEN_TEST_MAIN(tallyfen::TestFieldRules)
 
 #include "TestFieldRules.moc"

@@ -3,6 +3,7 @@
 #include "checks/PayeeListText.h"
 #include "support/ScriptedDialogs.h"
 
+#include "support/TestMain.h"
 #include <QTest>
 
 namespace tallyfen {
@@ -135,10 +136,6 @@ private Q_SLOTS:
 
 } // namespace tallyfen
 
-int runTestPayeeList(int argc, char **argv)
-{
-    tallyfen::TestPayeeList test;
-    return QTest::qExec(&test, argc, argv);
-}
+TALLYFEN_TEST_MAIN(tallyfen::TestPayeeList)
 
 #include "TestPayeeList.moc"

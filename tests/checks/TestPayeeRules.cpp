@@ -3,6 +3,7 @@
 #include "checks/PayeeRules.h"
 #include "support/ScriptedDialogs.h"
 
+#include "support/TestMain.h"
 #include <QTest>
 
 #include <functional>
@@ -549,10 +550,6 @@ private Q_SLOTS:
 
 } // namespace tallyfen
 
-int runTestPayeeRules(int argc, char **argv)
-{
-    tallyfen::TestPayeeRules test;
-    return QTest::qExec(&test, argc, argv);
-}
+TALLYFEN_TEST_MAIN(tallyfen::TestPayeeRules)
 
 #include "TestPayeeRules.moc"

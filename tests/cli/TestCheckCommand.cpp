@@ -5,6 +5,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
+#include "support/TestMain.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -135,5 +136,5 @@ private Q_SLOTS:
 
 } // namespace tallyfen
 
-QTEST_GUILESS_MAIN(tallyfen::TestCheckCommand)
+TALLYFEN_TEST_MAIN(tallyfen::TestCheckCommand)
 #include "TestCheckCommand.moc"

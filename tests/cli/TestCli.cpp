@@ -7,6 +7,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/TestEnvironment.h"
 
+#include "support/TestMain.h"
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -435,5 +436,5 @@ void TestCli::checkUpdateUsesTheSetting()
     QCOMPARE(cli({"check-update", "extra"}).code, 2);
 }
 
-QTEST_GUILESS_MAIN(TestCli)
+TALLYFEN_TEST_MAIN(TestCli)
 #include "TestCli.moc"

@@ -3,6 +3,7 @@
 #include "model/ReportFile.h"
 #include "support/TestEnvironment.h"
 
+#include "support/TestMain.h"
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -221,5 +222,5 @@ void TestPaymentSummaryCommands::singlePayee()
     QVERIFY(!QFile::exists(dir.filePath("x.pdf")));
 }
 
-QTEST_GUILESS_MAIN(TestPaymentSummaryCommands)
+TALLYFEN_TEST_MAIN(TestPaymentSummaryCommands)
 #include "TestPaymentSummaryCommands.moc"

@@ -1,5 +1,6 @@
 #include "common/Windows1252.h"
 
+#include "support/TestMain.h"
 #include <QTest>
 
 using namespace tallyfen;
@@ -33,5 +34,5 @@ void TestCommon::windows1252()
     QCOMPARE(toWindows1252(text), bytes);
 }
 
-QTEST_GUILESS_MAIN(TestCommon)
+TALLYFEN_TEST_MAIN(TestCommon)
 #include "TestCommon.moc"

@@ -2,6 +2,7 @@
 
 #include "model/Report.h"
 
+#include "support/TestMain.h"
 #include <QTest>
 
 using namespace tallyfen;
@@ -135,3 +136,5 @@ void TestPayees::resetEmptiesEverythingButYearNumber()
     QCOMPARE(report.offeredPayeeID(), 1);
     QCOMPARE(report.ReportYearNumber, 2022);
 }
+
+TALLYFEN_TEST_MAIN(TestPayees)

@@ -5,6 +5,7 @@
 #include "support/ReportBytes.h"
 #include "support/ScriptedDialogs.h"
 
+#include "support/TestMain.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -146,3 +147,5 @@ void TestPayerList::payerCheck()
     QCOMPARE(report.Payer[PayerABN], reportABN);
     QCOMPARE(report.Payer[PayerName], QStringLiteral("Name In Report"));
 }
+
+TALLYFEN_TEST_MAIN(TestPayerList)

@@ -7,6 +7,7 @@
 #include "support/ReportBytes.h"
 #include "support/ScriptedDialogs.h"
 
+#include "support/TestMain.h"
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -341,3 +342,5 @@ void TestReportFile::failedSaveKeepsOldFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), ReportFile::toBytes(report));
 }
+
+TALLYFEN_TEST_MAIN(TestReportFile)

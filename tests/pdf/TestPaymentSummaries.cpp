@@ -7,6 +7,7 @@
 #include "pdf/PaymentSummaryTemplates.h"
 #include "support/ScriptedDialogs.h"
 
+#include "support/TestMain.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -739,5 +740,5 @@ void TestPaymentSummaries::singlePayeeFailures()
     }
 }
 
-QTEST_GUILESS_MAIN(TestPaymentSummaries)
+TALLYFEN_TEST_MAIN(TestPaymentSummaries)
 #include "TestPaymentSummaries.moc"

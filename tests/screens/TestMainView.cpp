@@ -9,6 +9,7 @@
 #include "screens/CPellory1View.h"
 #include "support/ScriptedDialogs.h"
 
+#include "support/TestMain.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -189,3 +190,5 @@ void TestMainView::stepsFollowTheReport()
     QVERIFY(!w.view.generateNote->isVisible());
     QCOMPARE(w.view.yearBox->palette().color(QPalette::Text), QColor(0, 0, 255));
 }
+
+TALLYFEN_TEST_MAIN(TestMainView)

@@ -5,6 +5,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
+#include "support/TestMain.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -176,5 +177,5 @@ void TestPaymentSummaryScreens::genSinglePay()
     QCOMPARE(CGenSinglePay::ask(nullptr), std::optional<QDate>());
 }
 
-QTEST_MAIN(TestPaymentSummaryScreens)
+TALLYFEN_TEST_MAIN(TestPaymentSummaryScreens)
 #include "TestPaymentSummaryScreens.moc"

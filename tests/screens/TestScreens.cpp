@@ -9,6 +9,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
+#include "support/TestMain.h"
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -139,3 +140,4 @@ void TestScreens::nameFilters()
     QCOMPARE(QtDialogs::nameFilters(filter), filters);
 }
 
+TALLYFEN_TEST_MAIN(TestScreens)

@@ -431,10 +431,6 @@ void TestSettings::helpButton()
     QVERIFY(screen.isVisible());
 }
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    return runTests<TestSettings>(argc, argv);
-}
+TALLYFEN_TEST_MAIN(TestSettings)
 
 #include "TestSettings.moc"

@@ -1,20 +1,25 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QTest>
 
-// TALLYFEN_TEST_CLASS, when set, picks the one class to run (a test run again unprivileged).
-template <class Test> int runTest(int argc, char *argv[])
-{
-    const QByteArray only = qgetenv("TALLYFEN_TEST_CLASS");
-    if (!only.isEmpty() && only != Test::staticMetaObject.className())
-        return 0;
-    Test test;
-    return QTest::qExec(&test, argc, argv);
-}
+namespace tallyfen {
 
-// Runs several test classes in one executable; the exit code counts the failures of all.
-template <class... Tests> int runTests(int argc, char *argv[])
-{
-    return (runTest<Tests>(argc, argv) + ...);
-}
+using TestRunner = int (*)(int argc, char *argv[]);
+
+// Each folder's tests build into one executable: every test class registers itself, and the
+// executable's main runs them all in turn.
+bool registerTestClass(const char *name, TestRunner run);
+// The exit code counts the failed classes. TALLYFEN_TEST_CLASS, when set, picks the one class
+// to run (a test run again as an unprivileged user).
+int runRegisteredTests(int argc, char *argv[]);
+
+} // namespace tallyfen
+
+#define TALLYFEN_TEST_CONCAT2(a, b) a##b
+#define TALLYFEN_TEST_CONCAT(a, b) TALLYFEN_TEST_CONCAT2(a, b)
+#define TALLYFEN_TEST_MAIN(Class)                                                                            \
+    static const bool TALLYFEN_TEST_CONCAT(tallyfenTestRegistered, __LINE__) =                               \
+        ::tallyfen::registerTestClass(Class::staticMetaObject.className(), [](int argc, char *argv[]) {     \
+            Class test;                                                                                      \
+            return QTest::qExec(&test, argc, argv);                                                          \
+        });

@@ -4,6 +4,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
+#include "support/TestMain.h"
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QPushButton>
@@ -127,5 +128,5 @@ void TestCGenerate1::closes()
     QVERIFY(dialogs.shown.isEmpty());
 }
 
-QTEST_MAIN(TestCGenerate1)
-#include "tst_cgenerate1.moc"
+TALLYFEN_TEST_MAIN(TestCGenerate1)
+#include "TestCGenerate1.moc"

@@ -3,6 +3,7 @@
 #include "model/ReportFile.h"
 #include "support/TestEnvironment.h"
 
+#include "support/TestMain.h"
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -394,5 +395,5 @@ void TestEmpdupeCommands::stripLineBreaksMissingInput()
     QVERIFY(!QFile::exists(out));
 }
 
-QTEST_GUILESS_MAIN(TestEmpdupeCommands)
-#include "tst_empdupecommands.moc"
+TALLYFEN_TEST_MAIN(TestEmpdupeCommands)
+#include "TestEmpdupeCommands.moc"

@@ -7,6 +7,7 @@
 #include "model/Report.h"
 #include "support/ScriptedDialogs.h"
 
+#include "support/TestMain.h"
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -949,5 +950,5 @@ void TestEmpdupe::removeLineBreaksCancelled()
     QCOMPARE(readFile(in), QByteArray("abc\r\n"));
 }
 
-QTEST_GUILESS_MAIN(TestEmpdupe)
-#include "tst_empdupe.moc"
+TALLYFEN_TEST_MAIN(TestEmpdupe)
+#include "TestEmpdupe.moc"

@@ -1,0 +1,9 @@
+#include "TestMain.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    return tallyfen::runRegisteredTests(argc, argv);
+}
