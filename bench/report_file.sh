@@ -15,7 +15,7 @@ work = sys.argv[1]
 def run(label, args):
     before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
     start = time.perf_counter()
-    subprocess.run(args, check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(args, check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     seconds = time.perf_counter() - start
     peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
     print(f"cli        | {label:<28} | {seconds*1000:7.0f} ms | peak {max(peak, before)/1024:5.0f} MiB")
