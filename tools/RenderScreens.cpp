@@ -1,4 +1,5 @@
-// Renders the main screens to PNG files so that their look can be checked at any scale:
+// Renders the main window, About, the outline of the process, Preferences and its two name
+// lists to PNG files so that their look can be checked at any scale:
 //   QT_QPA_PLATFORM=offscreen build/tallyfen-render-screens OUTDIR
 //   QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5 build/tallyfen-render-screens OUTDIR   (144 DPI)
 // or tools/render-screens.sh, which does both.
@@ -8,6 +9,8 @@
 #include "model/Report.h"
 #include "screens/CAboutDlg.h"
 #include "screens/CMainFrame.h"
+#include "screens/CNameList.h"
+#include "screens/CSettings.h"
 #include "screens/CSummary.h"
 
 #include <QApplication>
@@ -26,13 +29,19 @@ static void save(QWidget &widget, const QString &folder, const QString &name)
 
 int main(int argc, char *argv[])
 {
+    // The screens read and make the user's folders; a scratch home keeps the real ones untouched.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Tallyfen"));
     const QString folder = QApplication::arguments().value(1, QStringLiteral("."));
     QDir().mkpath(folder);
-    // The screens read the preferences; a throw-away store keeps the user's own untouched.
-    QTemporaryDir settingsFolder;
-    QSettings settings(settingsFolder.filePath(QStringLiteral("render.ini")), QSettings::IniFormat);
+    QSettings settings(home.filePath(QStringLiteral("render.ini")), QSettings::IniFormat);
+    // Long values show whether the screens make room for them.
+    settings.setValue(Preferences::group + QStringLiteral("/Path Saved D01 Files"),
+                      QStringLiteral("/srv/bureau/clients/lodgement files/EMPDUPE files for the year ended 30 June"));
+    settings.setValue(Preferences::group + QStringLiteral("/Organ01"),
+                      QStringLiteral("Australian Manufacturing Workers' Union"));
     Preferences preferences(settings);
 
     Report report;
@@ -55,5 +64,11 @@ int main(int argc, char *argv[])
     save(about, folder, QStringLiteral("about"));
     CSummary outline(dialogs, preferences.helpPage());
     save(outline, folder, QStringLiteral("outline"));
+    CSettings preferencesScreen(preferences, dialogs, nullptr, {});
+    save(preferencesScreen, folder, QStringLiteral("preferences"));
+    CNameList allowances(CNameList::Kind::Allowances, preferences, dialogs);
+    save(allowances, folder, QStringLiteral("allowances"));
+    CNameList organisations(CNameList::Kind::Organisations, preferences, dialogs);
+    save(organisations, folder, QStringLiteral("organisations"));
     return 0;
 }
