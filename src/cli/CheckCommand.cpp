@@ -2,7 +2,7 @@
 
 #include "Cli.h"
 #include "CliDialogs.h"
-#include "app/ReportDocument.h"
+#include "CliSession.h"
 #include "checks/CheckAll.h"
 #include "checks/PayeeListSort.h"
 #include "model/Report.h"
@@ -48,11 +48,12 @@ private:
 
 int checkCommand(const QString &path, bool save, QTextStream &out, QTextStream &err)
 {
-    CliDialogs dialogs(err, false);
-    Report report;
-    ReportDocument document(report);
-    if (document.openPath(path, dialogs) != Outcome::Done)
+    CliSession session(err, false);
+    if (session.open(path) == ExitRefused)
         return ExitRefused;
+    CliDialogs &dialogs = session.dialogs;
+    Report &report = session.report;
+    ReportDocument &document = session.document;
 
     HeldMessages held(dialogs);
     PayeeListSort sort;

@@ -2,7 +2,7 @@
 
 #include "Cli.h"
 #include "CliDialogs.h"
-#include "app/ReportDocument.h"
+#include "CliSession.h"
 #include "empdupe/EmpdupeSummary.h"
 #include "empdupe/GenerateEmpdupe.h"
 #include "empdupe/RemoveLineBreaks.h"
@@ -75,12 +75,12 @@ int generateCommand(const QCommandLineParser &parser, QTextStream &err)
         generatedAt = QDateTime::fromSecsSinceEpoch(seconds).toLocalTime();
     }
 
-    CliDialogs dialogs(err, parser.isSet(yesOption));
-    Report report;
-    ReportDocument document(report);
-    if (document.openPath(parser.positionalArguments().at(0), dialogs) != Outcome::Done)
+    CliSession session(err, parser.isSet(yesOption));
+    if (session.open(parser.positionalArguments().at(0)) == ExitRefused)
         return ExitRefused;
-    if (document.openedInPart()) {
+    CliDialogs &dialogs = session.dialogs;
+    const Report &report = session.report;
+    if (session.document.openedInPart()) {
         err << "The Report was read only in part, so nothing was generated.\n";
         return ExitRefused;
     }

@@ -2,7 +2,7 @@
 
 #include "Cli.h"
 #include "CliDialogs.h"
-#include "app/ReportDocument.h"
+#include "CliSession.h"
 #include "model/Report.h"
 #include "pdf/PaymentSummaries.h"
 
@@ -38,15 +38,21 @@ std::optional<QDate> signingDate(const QCommandLineParser &parser)
 
 // Opens the Report and refuses it when its Payer is not in the Payer List. Returns ExitDone or
 // ExitProblems when the Report can be used, ExitRefused otherwise.
-int openUsableReport(ReportDocument &document, const QString &path, CliDialogs &dialogs, QTextStream &err)
+int openUsableReport(CliSession &session, const QString &path, QTextStream &err)
 {
-    if (document.openPath(path, dialogs) != Outcome::Done)
-        return ExitRefused;
-    if (document.report().PayerNotInList() == 2) {
+    const int opened = session.open(path);
+    if (opened == ExitRefused)
+        return opened;
+    if (session.report.PayerNotInList() == 2) {
         err << PaymentSummaries::payerNotInListMessage << '\n';
         return ExitRefused;
     }
-    return document.openedInPart() ? ExitProblems : ExitDone;
+    return opened;
+}
+
+PaymentSummaryOptions optionsOf(const Preferences &preferences)
+{
+    return {preferences.PrintZero(), preferences.folder(Preferences::PdfFolder)};
 }
 
 } // namespace
@@ -107,14 +113,12 @@ int paymentSummariesCommand(const QCommandLineParser &parser, QTextStream &err)
         }
     }
 
-    CliDialogs dialogs(err, false);
-    Report report;
-    ReportDocument document(report);
-    const int opened = openUsableReport(document, parser.positionalArguments().at(0), dialogs, err);
+    CliSession session(err, false);
+    const int opened = openUsableReport(session, parser.positionalArguments().at(0), err);
     if (opened == ExitRefused)
         return opened;
-    dialogs.queuePath(parser.value(folderName));
-    PaymentSummaries run(report, PaymentSummaryOptions(), dialogs);
+    session.dialogs.queuePath(parser.value(folderName));
+    PaymentSummaries run(session.report, optionsOf(session.preferences), session.dialogs);
     if (run.generateAll([&] { return settings; }) != Outcome::Done)
         return ExitRefused;
     return run.failedCount() > 0 ? ExitProblems : opened;
@@ -152,18 +156,16 @@ int paymentSummaryCommand(const QCommandLineParser &parser, QTextStream &err)
         return ExitUsage;
     }
 
-    CliDialogs dialogs(err, parser.isSet(yesName));
-    Report report;
-    ReportDocument document(report);
-    const int opened = openUsableReport(document, parser.positionalArguments().at(0), dialogs, err);
+    CliSession session(err, parser.isSet(yesName));
+    const int opened = openUsableReport(session, parser.positionalArguments().at(0), err);
     if (opened == ExitRefused)
         return opened;
-    if (!report.Payees.contains(payeeID)) {
+    if (!session.report.Payees.contains(payeeID)) {
         err << "The Report has no payee with Payee ID " << payeeID << ".\n";
         return ExitRefused;
     }
-    dialogs.queuePath(parser.value(outputName));
-    PaymentSummaries run(report, PaymentSummaryOptions(), dialogs);
+    session.dialogs.queuePath(parser.value(outputName));
+    PaymentSummaries run(session.report, optionsOf(session.preferences), session.dialogs);
     if (run.generateOne(payeeID, [&] { return date; }) != Outcome::Done)
         return ExitRefused;
     return opened;

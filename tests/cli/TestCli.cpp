@@ -374,6 +374,8 @@ void TestCli::setPayerAndSupplier()
     QVERIFY(PayerList().write(livePayerList(*environment)));
     const Run opened = cli({"show", path("r.tlyf")});
     QVERIFY(opened.err.startsWith(QStringLiteral("This Payer in this file is not in the current Payer List.")));
+    // and the files that need a listed Payer are refused.
+    QCOMPARE(cli({"payment-summaries", path("r.tlyf"), "--folder", dir->path()}).code, 3);
 }
 
 void TestCli::version()
