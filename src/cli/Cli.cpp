@@ -3,6 +3,7 @@
 #include "CheckCommand.h"
 #include "CliCommand.h"
 #include "CliSession.h"
+#include "PayeeTransferCommands.h"
 #include "PayerCommands.h"
 #include "PaymentSummaryCommands.h"
 #include "ReportJson.h"
@@ -80,6 +81,8 @@ const QList<Command> &commands()
          {QCommandLineOption(QStringLiteral("json"), QStringLiteral("Print the whole Report as one JSON object."))},
          1, showCommand},
         payersCommand(),
+        importCommand(),
+        exportCommand(),
         setPayerCommand(),
         setSupplierCommand(),
         {"payment-summaries", "REPORT", "Make the PDF payment summary of every payee in a folder.",
