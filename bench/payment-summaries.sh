@@ -11,5 +11,10 @@ sample=${3:-50}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cmake --build "$build" --target tallyfen-bench-pdf >/dev/null
+if ! command -v pdftk >/dev/null; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get install -y -qq --no-install-recommends pdftk-java || true
+fi
 command -v pdftk >/dev/null || sample=0
 taskset -c 0 "$build/tallyfen-bench-pdf" "$payees" "$sample" "$work"

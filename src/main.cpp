@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
     if (arguments.size() > 1)
         document.openPath(arguments.at(1), dialogs);
 
-    CMainFrame frame(document, dialogs, &recentFiles);
+    CMainFrame frame(document, preferences, dialogs, &recentFiles);
     dialogs.setParent(&frame);
     frame.resize(frame.sizeHint().expandedTo(QSize(640, 720)));
     frame.move(frame.screen()->availableGeometry().center() - frame.rect().center());

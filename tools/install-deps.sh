@@ -5,8 +5,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libqpdf-dev libcurl4-openssl-dev
-  poppler-utils xvfb xauth
-  pdftk-java # bench/payment-summaries.sh only: the filler we compare with
+  poppler-utils xvfb xauth openssl ca-certificates util-linux
 )
 missing=()
 for p in "${packages[@]}"; do

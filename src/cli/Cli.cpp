@@ -3,10 +3,12 @@
 #include "CheckCommand.h"
 #include "CliCommand.h"
 #include "CliSession.h"
+#include "EmpdupeCommands.h"
 #include "PayeeTransferCommands.h"
 #include "PayerCommands.h"
 #include "PaymentSummaryCommands.h"
 #include "ReportJson.h"
+#include "UpdateCommands.h"
 #include "app/YearChoice.h"
 
 #include <QCommandLineParser>
@@ -97,6 +99,11 @@ const QList<Command> &commands()
              return checkCommand(c.parser.positionalArguments().at(0), c.parser.isSet(QStringLiteral("save")), c.out,
                                  c.err);
          }},
+        {"generate", "REPORT", "Write the EMPDUPE lodgement file of a Report, and its summary with --summary.",
+         generateOptions(), 1, [](Context &c) { return generateCommand(c.parser, c.err); }},
+        {"strip-line-breaks", "IN OUT", "Copy an EMPDUPE file without its CR and LF characters.",
+         stripLineBreaksOptions(), 2, [](Context &c) { return stripLineBreaksCommand(c.parser, c.err); }},
+        checkUpdateCommand(),
     };
     return list;
 }
@@ -125,6 +132,10 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
         (arguments.isEmpty() ? err : out) << programUsage();
         return arguments.isEmpty() ? ExitUsage : ExitDone;
     }
+    if (arguments == QStringList{QStringLiteral("--version")}) {
+        out << TALLYFEN_VERSION << '\n';
+        return ExitDone;
+    }
     const QString name = arguments.first();
     for (const Command &command : commands()) {
         if (name != QLatin1String(command.name))
@@ -135,7 +146,7 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
                                       QStringLiteral("Show the options of this command."));
         parser.addOption(help);
         parser.addOptions(command.options);
-        const QStringList names = QString::fromLatin1(command.arguments).split(u' ');
+        const QStringList names = QString::fromLatin1(command.arguments).split(u' ', Qt::SkipEmptyParts);
         for (const QString &argument : names)
             parser.addPositionalArgument(argument, QString());
         const QString usage =

@@ -1,9 +1,17 @@
 #include "CMainFrame.h"
 
+#include "CAboutDlg.h"
+#include "CPellory1View.h"
+#include "OnlineHelp.h"
+#include "app/Preferences.h"
 #include "app/RecentFiles.h"
 #include "app/ReportDocument.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QStyle>
+#include <QToolBar>
 #include <QCloseEvent>
 #include <QDir>
 #include <QMenuBar>
@@ -11,10 +19,12 @@
 
 namespace tallyfen {
 
-CMainFrame::CMainFrame(ReportDocument &document, UserDialogs &dialogs, RecentFiles *recentFiles,
-                       QWidget *parent)
-    : QMainWindow(parent), document(document), dialogs(dialogs), recentFiles(recentFiles)
+CMainFrame::CMainFrame(ReportDocument &document, Preferences &preferences, UserDialogs &dialogs,
+                       RecentFiles *recentFiles, QWidget *parent)
+    : QMainWindow(parent), document(document), preferences(preferences), dialogs(dialogs),
+      mainView(new CPellory1View(document, preferences, dialogs, this)), recentFiles(recentFiles)
 {
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     QMenu *file = menuBar()->addMenu(tr("&File"));
     auto addCommand = [&](const QString &text, QKeySequence::StandardKey key, const QString &prompt,
                           void (CMainFrame::*slot)()) {
@@ -39,14 +49,83 @@ CMainFrame::CMainFrame(ReportDocument &document, UserDialogs &dialogs, RecentFil
     QAction *exit = file->addAction(tr("E&xit"), this, &QWidget::close);
     exit->setShortcut(QKeySequence::Quit);
 
-    setCentralWidget(new QWidget(this));
+    addEditMenu();
+    addHelpMenu();
+
+    setCentralWidget(mainView);
+    connect(mainView, &CPellory1View::reportChanged, this, &CMainFrame::refresh);
     statusBar();
+    setMinimumSize(345, 685);
     refresh();
+}
+
+void CMainFrame::addEditMenu()
+{
+    // The standard edit commands work on the focused box, as the keys do.
+    QMenu *edit = menuBar()->addMenu(tr("&Edit"));
+    QToolBar *tools = addToolBar(tr("Toolbar"));
+    tools->setIconSize(QSize(16, 16));
+    tools->setMovable(false);
+    tools->addAction(style()->standardIcon(QStyle::SP_FileIcon), tr("New"), this, &CMainFrame::onNew);
+    tools->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), tr("Open"), this, &CMainFrame::onOpen);
+    tools->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), tr("Save"), this, &CMainFrame::onSave);
+    tools->addSeparator();
+
+    struct EditCommand
+    {
+        const char *text;
+        QKeySequence::StandardKey key;
+        void (*run)(QLineEdit *);
+    };
+    const EditCommand commands[] = {{"&Undo", QKeySequence::Undo, [](QLineEdit *box) { box->undo(); }},
+                                    {"Cu&t", QKeySequence::Cut, [](QLineEdit *box) { box->cut(); }},
+                                    {"&Copy", QKeySequence::Copy, [](QLineEdit *box) { box->copy(); }},
+                                    {"&Paste", QKeySequence::Paste, [](QLineEdit *box) { box->paste(); }}};
+    for (const EditCommand &command : commands) {
+        QAction *action = edit->addAction(tr(command.text), this, [run = command.run] {
+            if (auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+                run(box);
+        });
+        action->setShortcut(command.key);
+        if (command.key != QKeySequence::Undo)
+            tools->addAction(action);
+    }
+    tools->addSeparator();
+    QAction *print = tools->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), tr("Print"));
+    print->setEnabled(false);
+    QAction *about = tools->addAction(style()->standardIcon(QStyle::SP_MessageBoxQuestion), tr("About"));
+    connect(about, &QAction::triggered, this, &CMainFrame::onAbout);
+
+    QMenu *viewMenu = menuBar()->addMenu(tr("&View"));
+    QAction *toolbar = tools->toggleViewAction();
+    toolbar->setText(tr("&Toolbar"));
+    viewMenu->addAction(toolbar);
+    QAction *statusBarShown = viewMenu->addAction(tr("&Status Bar"));
+    statusBarShown->setCheckable(true);
+    statusBarShown->setChecked(true);
+    connect(statusBarShown, &QAction::toggled, statusBar(), &QWidget::setVisible);
+}
+
+void CMainFrame::addHelpMenu()
+{
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
+    QAction *openHelp = help->addAction(tr("&Help"), this,
+                                        [this] { openOnlineHelp(preferences.helpPage(), dialogs); });
+    openHelp->setShortcut(QKeySequence::HelpContents);
+    help->addSeparator();
+    help->addAction(tr("&About Tallyfen..."), this, &CMainFrame::onAbout);
+}
+
+void CMainFrame::onAbout()
+{
+    CAboutDlg about(this);
+    about.exec();
 }
 
 void CMainFrame::refresh()
 {
     setWindowTitle(document.title() + QStringLiteral(" - Tallyfen"));
+    mainView->RefreshReportStatus();
     const QStringList entries = recentFiles ? recentFiles->entries() : QStringList();
     for (int i = 0; i < recentActions.size(); ++i) {
         QAction *action = recentActions.at(i);

@@ -7,6 +7,8 @@ class QAction;
 
 namespace tallyfen {
 
+class CPellory1View;
+class Preferences;
 class RecentFiles;
 class ReportDocument;
 class UserDialogs;
@@ -17,10 +19,12 @@ class CMainFrame : public QMainWindow
     Q_OBJECT
 
 public:
-    CMainFrame(ReportDocument &document, UserDialogs &dialogs, RecentFiles *recentFiles,
+    CMainFrame(ReportDocument &document, Preferences &preferences, UserDialogs &dialogs, RecentFiles *recentFiles,
                QWidget *parent = nullptr);
 
-    // Brings the title and the recent-file entries up to date with the document.
+    CPellory1View *view() const { return mainView; }
+
+    // Brings the title, the recent-file entries and the view up to date with the document.
     void refresh();
 
 protected:
@@ -32,9 +36,14 @@ private:
     void onSave();
     void onSaveAs();
     void onOpenRecent(int index);
+    void onAbout();
+    void addEditMenu();
+    void addHelpMenu();
 
     ReportDocument &document;
+    Preferences &preferences;
     UserDialogs &dialogs;
+    CPellory1View *mainView;
     RecentFiles *recentFiles;
     QList<QAction *> recentActions;
     QAction *recentSeparator = nullptr;

@@ -4,6 +4,7 @@
 #include "model/ReportFile.h"
 #include "support/ReportBytes.h"
 #include "support/ScriptedDialogs.h"
+#include "support/LocalHttpServer.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -75,6 +76,10 @@ private Q_SLOTS:
     void saveIntoReadOnlyFolderKeepsOldFile();
     void payersListExportImport();
     void setPayerAndSupplier();
+    void version();
+    void checkUpdate_data();
+    void checkUpdate();
+    void checkUpdateUsesTheSetting();
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
@@ -339,6 +344,66 @@ void TestCli::setPayerAndSupplier()
     QVERIFY(PayerList().write(livePayerList(*environment)));
     const Run opened = cli({"show", path("r.tlyf")});
     QVERIFY(opened.err.startsWith(QStringLiteral("This Payer in this file is not in the current Payer List.")));
+}
+
+void TestCli::version()
+{
+    const Run run = cli({"--version"});
+    QCOMPARE(run.code, 0);
+    QCOMPARE(run.out, QStringLiteral("8.0.0.1\n"));
+
+    QProcess process;
+    process.start(TALLYFEN_CLI, {"--version"});
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray("8.0.0.1\n"));
+}
+
+void TestCli::checkUpdate_data()
+{
+    QTest::addColumn<QByteArray>("page"); // empty: the server is down
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("same version") << QByteArray("8.0.0.1") << 0 << "Latest Version is 8.0.0.1\n";
+    QTest::newRow("newer version")
+        << QByteArray("8.0.0.12") << 0
+        << "Version 8.0.0.12 is now available from our website. \n\nIt is recommended "
+           "you use the Download Update function from the Help menu and download the new "
+           "version. \n\nOnce downloaded, you can un-install this version and install "
+           "and use the newer version. \n\nSaved files and settings will not be "
+           "affected.\n";
+    QTest::newRow("not a version") << QByteArray("8.0.0.?") << 0
+                                   << "Version number does not convert to a valid integer.\n";
+    QTest::newRow("server down")
+        << QByteArray() << 1
+        << "Unable to check for updates\nas there is no Internet connection available.\n";
+}
+
+void TestCli::checkUpdate()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(int, code);
+    QFETCH(QString, err);
+    LocalHttpServer server;
+    server.respond("/tallyfen/versioncheck/release8version.html", {200, page, {}});
+    const Run run =
+        cli({"check-update", "--url", page.isEmpty() ? LocalHttpServer::closedAddress() : server.address()});
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.code, code);
+    QVERIFY(run.out.isEmpty());
+}
+
+void TestCli::checkUpdateUsesTheSetting()
+{
+    LocalHttpServer server;
+    server.respond("/tallyfen/versioncheck/release8version.html", {200, "8.0.0.0", {}});
+    QSettings().setValue("User Preferences/Update Server", server.address());
+    const Run run = cli({"check-update"});
+    QSettings().remove("User Preferences/Update Server");
+    QCOMPARE(run.err, QStringLiteral("Latest Version is 8.0.0.0\n"));
+    QCOMPARE(run.code, 0);
+    QCOMPARE(cli({"check-update", "extra"}).code, 2);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

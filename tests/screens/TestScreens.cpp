@@ -1,3 +1,6 @@
+#include "TestScreens.h"
+
+#include "app/Preferences.h"
 #include "app/RecentFiles.h"
 #include "app/ReportDocument.h"
 #include "model/Report.h"
@@ -16,23 +19,6 @@
 
 using namespace tallyfen;
 
-class TestScreens : public QObject
-{
-    Q_OBJECT
-
-private Q_SLOTS:
-    void initTestCase() { environment = std::make_unique<TestEnvironment>(); }
-    void fileMenuCommands();
-    void saveAsRetitlesAndListsRecentFile();
-    void newAsksBeforeDroppingChanges();
-    void closeCancelledKeepsWindow();
-    void nameFilters_data();
-    void nameFilters();
-
-private:
-    static QAction *command(CMainFrame &frame, const QString &text);
-    std::unique_ptr<TestEnvironment> environment;
-};
 
 QAction *TestScreens::command(CMainFrame &frame, const QString &text)
 {
@@ -45,10 +31,12 @@ QAction *TestScreens::command(CMainFrame &frame, const QString &text)
 
 void TestScreens::fileMenuCommands()
 {
+    QSettings settings;
+    Preferences preferences(settings);
     Report report;
     ReportDocument document(report);
     ScriptedDialogs dialogs;
-    CMainFrame frame(document, dialogs, nullptr);
+    CMainFrame frame(document, preferences, dialogs, nullptr);
     frame.show();
     QCOMPARE(frame.windowTitle(), QStringLiteral("Untitled - Tallyfen"));
     QStringList texts;
@@ -66,10 +54,11 @@ void TestScreens::saveAsRetitlesAndListsRecentFile()
     QTemporaryDir dir;
     QSettings settings;
     RecentFiles recent(settings);
+    Preferences preferences(settings);
     Report report;
     ReportDocument document(report, &recent);
     ScriptedDialogs dialogs;
-    CMainFrame frame(document, dialogs, &recent);
+    CMainFrame frame(document, preferences, dialogs, &recent);
     frame.show();
     QApplication::setActiveWindow(&frame);
     QVERIFY(QTest::qWaitForWindowActive(&frame));
@@ -91,10 +80,12 @@ void TestScreens::saveAsRetitlesAndListsRecentFile()
 
 void TestScreens::newAsksBeforeDroppingChanges()
 {
+    QSettings settings;
+    Preferences preferences(settings);
     Report report;
     ReportDocument document(report);
     ScriptedDialogs dialogs;
-    CMainFrame frame(document, dialogs, nullptr);
+    CMainFrame frame(document, preferences, dialogs, nullptr);
     frame.show();
     QApplication::setActiveWindow(&frame);
     QVERIFY(QTest::qWaitForWindowActive(&frame));
@@ -115,10 +106,12 @@ void TestScreens::newAsksBeforeDroppingChanges()
 
 void TestScreens::closeCancelledKeepsWindow()
 {
+    QSettings settings;
+    Preferences preferences(settings);
     Report report;
     ReportDocument document(report);
     ScriptedDialogs dialogs;
-    CMainFrame frame(document, dialogs, nullptr);
+    CMainFrame frame(document, preferences, dialogs, nullptr);
     frame.show();
     document.setModified();
     dialogs.answer(UserDialogs::Answer::Cancel);
@@ -146,5 +139,3 @@ void TestScreens::nameFilters()
     QCOMPARE(QtDialogs::nameFilters(filter), filters);
 }
 
-QTEST_MAIN(TestScreens)
-#include "TestScreens.moc"

@@ -1,0 +1,136 @@
+#include "GenerateEmpdupe.h"
+
+#include "EmpdupeLayouts.h"
+#include "EmpdupeSummary.h"
+#include "SaveWholeFile.h"
+#include "SummaryText.h"
+#include "model/Report.h"
+
+#include <vector>
+
+namespace tallyfen {
+
+namespace {
+
+const QString inbOnly2012 =
+    QStringLiteral("Note: This Version supports the 2012 year for INB type payment "
+                   "summaries only. Contact Ostrel for more information. This process "
+                   "has been cancelled");
+
+} // namespace
+
+Outcome GenerateEmpdupe(const Report &report, const QString &savedFilesFolder, EmpdupeSummary &summary,
+                        UserDialogs &dialogs, const QDateTime &generatedAt)
+{
+    summary.clearMark();
+    if (report.PayerNotInList() == 2) {
+        dialogs.showMessage(
+            QStringLiteral("The current Payer in this Report is not in the Payer List. \nPlease "
+                           "Add this Payer to the Payer List or select a different Payer."));
+        return Outcome::Refused;
+    }
+
+    const EmpdupeRecord register1 = identRegister1(report);
+    const EmpdupeRecord register2 = identRegister2(report);
+    const EmpdupeRecord register3 = identRegister3(report);
+    const EmpdupeRecord payer = identity(report);
+    const EmpdupeRecord softwareRecord = software(report);
+    const QDateTime generated = generatedAt.isValid() ? generatedAt : QDateTime::currentDateTime();
+
+    const qsizetype payeeRoom = report.Payees.count();
+    QByteArray file;
+    file.reserve((payeeRoom + 6) * EmpdupeRecord::Length);
+    for (const EmpdupeRecord *record : {&register1, &register2, &register3, &payer, &softwareRecord})
+        record->appendUtf8(file);
+
+    // INB payees go first, then ETP, then BUS, each in ascending Payee ID. One walk of the map
+    // writes the INB payees and remembers the others for their own turn.
+    FileTotals totals;
+    std::vector<const CCards *> etpPayees;
+    std::vector<const CCards *> busPayees;
+    for (const auto &[id, payee] : report.Payees) {
+        if (payee.PayeeType == QLatin1String("ETP")) {
+            etpPayees.push_back(&payee);
+        } else if (payee.PayeeType == QLatin1String("BUS")) {
+            busPayees.push_back(&payee);
+        } else if (payee.PayeeType == QLatin1String("INB")) {
+            const PayeeRecord written = dinb(report, payee);
+            written.record.appendUtf8(file);
+            ++totals.inb;
+            totals.inbGross += written.amounts.gross;
+            totals.inbTax += written.amounts.tax;
+            ++totals.payees;
+        }
+    }
+    if (report.Inb2012Only() == 1 && !(etpPayees.empty() && busPayees.empty())) {
+        dialogs.showMessage(inbOnly2012);
+        summary.clear();
+        return Outcome::Refused;
+    }
+    for (const CCards *payee : etpPayees) {
+        const PayeeRecord written = demp(*payee);
+        written.record.appendUtf8(file);
+        ++totals.etp;
+        totals.etpTaxable += written.amounts.gross;
+        totals.etpTax += written.amounts.tax;
+        ++totals.payees;
+    }
+    for (const CCards *payee : busPayees) {
+        const PayeeRecord written = dlvp(*payee);
+        written.record.appendUtf8(file);
+        ++totals.bus;
+        totals.busGross += written.amounts.gross;
+        totals.busTax += written.amounts.tax;
+        ++totals.payees;
+    }
+    const int recordCount = totals.payees + 6;
+    fileTotal(recordCount).appendUtf8(file);
+
+    // Counted in bytes: a character outside ASCII takes more than one byte and the ATO rejects a
+    // file whose records are not all 628 bytes, so such a file is not offered for saving.
+    if (file.size() != qsizetype(recordCount) * EmpdupeRecord::Length) {
+        dialogs.showMessage(
+            QStringLiteral("There is a problem with the size of this file.\nPlease send a copy to "
+                           "the Vendor so the cause can be determined."));
+        return Outcome::Failed;
+    }
+    dialogs.showMessage(
+        QStringLiteral("Summary of File: \r\n\r\nTotal Payees Count =%1\r\n\r\nDerived Total Count "
+                       "=%2\r\n\r\nThe Derived Total Count is the size of the \nfile divided by "
+                       "628. This should be exactly \n6 more than the Total Payees Count.")
+            .arg(totals.payees)
+            .arg(QString::asprintf("%f", double(file.size()) / EmpdupeRecord::Length)),
+        UserDialogs::Icon::Information);
+
+    FileBox box;
+    box.defaultExtension = QStringLiteral("*.A01");
+    box.proposedName = QStringLiteral("EMPDUPE");
+    box.filter = QStringLiteral("EMPDUPE Files (*.A01)|*.A01|EMPDUPE Files (*.A02)|*.A02|EMPDUPE Files "
+                                "(*.A03)|*.A03|All Files (*.*)|*.*||");
+    box.startFolder = savedFilesFolder;
+    box.overwritePrompt = true;
+    const QString path = dialogs.saveFileName(box);
+    if (path.isEmpty())
+        return Outcome::Cancelled;
+    summary.replace(SummaryText::head(path, generated), file, totals);
+
+    switch (saveWholeFile(path, [&file](QIODevice &out) { return writeAll(out, file); })) {
+    case SaveResult::Saved:
+        summary.setMark();
+        dialogs.showMessage(QStringLiteral("EMPDUPE file saved."), UserDialogs::Icon::Information);
+        return Outcome::Done;
+    case SaveResult::AccessDenied:
+        dialogs.showMessage(writeAccessMessage());
+        break;
+    case SaveResult::NotCreated:
+        dialogs.showMessage(QStringLiteral("File was not saved - Ref #222."));
+        break;
+    case SaveResult::WriteFailed:
+        dialogs.showMessage(
+            QStringLiteral("An unknown error has occurred during \nthe file save process - Ref #1004."));
+        break;
+    }
+    return Outcome::Failed;
+}
+
+} // namespace tallyfen

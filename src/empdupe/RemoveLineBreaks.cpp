@@ -1,0 +1,65 @@
+#include "RemoveLineBreaks.h"
+
+#include "SaveWholeFile.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace tallyfen {
+
+namespace {
+
+const QString empdupeFilter =
+    QStringLiteral("EMPDUPE Files (*.A01)|*.A01|EMPDUPE Files (*.A02)|*.A02|EMPDUPE "
+                   "Files (*.A03)|*.A03|All Files (*.*)|*.*||");
+
+} // namespace
+
+Outcome RemoveLineBreaks(UserDialogs &dialogs)
+{
+    FileBox openBox;
+    openBox.filter = empdupeFilter;
+    openBox.mustExist = true;
+    const QString inputPath = dialogs.openFileName(openBox);
+    if (inputPath.isEmpty())
+        return Outcome::Cancelled;
+    FileBox saveBox;
+    saveBox.defaultExtension = QStringLiteral("*.A01");
+    saveBox.filter = empdupeFilter;
+    saveBox.overwritePrompt = true;
+    const QString outputPath = dialogs.saveFileName(saveBox);
+    if (outputPath.isEmpty())
+        return Outcome::Cancelled;
+
+    QFile input(inputPath);
+    if (!input.open(QIODevice::ReadOnly)) {
+        dialogs.showMessage(QStringLiteral("ERROR: Cannot open file"));
+        return Outcome::Failed;
+    }
+    // Read whole before writing, so that choosing the same file for both loses nothing.
+    QByteArray bytes = input.readAll();
+    if (input.error() != QFileDevice::NoError) {
+        dialogs.showMessage(QStringLiteral("ERROR: Cannot open file"));
+        return Outcome::Failed;
+    }
+    input.close();
+    bytes.erase(std::remove_if(bytes.begin(), bytes.end(), [](char c) { return c == '\r' || c == '\n'; }),
+                bytes.end());
+
+    switch (saveWholeFile(outputPath, [&bytes](QIODevice &out) { return writeAll(out, bytes); })) {
+    case SaveResult::Saved:
+        dialogs.showMessage(QStringLiteral("File Saved."), UserDialogs::Icon::Information);
+        return Outcome::Done;
+    case SaveResult::AccessDenied:
+        dialogs.showMessage(writeAccessMessage());
+        break;
+    case SaveResult::NotCreated:
+    case SaveResult::WriteFailed:
+        dialogs.showMessage(QStringLiteral("ERROR: Cannot save file"));
+        break;
+    }
+    return Outcome::Failed;
+}
+
+} // namespace tallyfen

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QObject>
+
+class TestReportStatus : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void texts_data();
+    void texts();
+    void enabling_data();
+    void enabling();
+    void yearChange();
+};

@@ -1,0 +1,191 @@
+#include "TestMainView.h"
+
+#include "app/Preferences.h"
+#include "app/ReportDocument.h"
+#include "model/Report.h"
+#include "screens/CDateSet1.h"
+#include "screens/CFileRef1.h"
+#include "screens/CMainFrame.h"
+#include "screens/CPellory1View.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace tallyfen;
+
+namespace {
+
+// Acts on the next modal dialog once it is showing, as a user would.
+void whenDialogShows(std::function<void(QDialog *)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        act(dialog);
+    });
+}
+
+void pressOk(QDialog *dialog)
+{
+    for (QPushButton *button : dialog->findChildren<QPushButton *>())
+        if (button->text() == QLatin1String("OK")) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    QFAIL("no OK button");
+}
+
+struct Window
+{
+    QSettings settings;
+    Preferences preferences{settings};
+    Report report;
+    ReportDocument document{report, nullptr, &preferences};
+    ScriptedDialogs dialogs;
+    CMainFrame frame{document, preferences, dialogs, nullptr};
+    CPellory1View &view = *frame.view();
+
+    Window()
+    {
+        frame.show();
+    }
+};
+
+} // namespace
+
+void TestMainView::initTestCase()
+{
+    environment = std::make_unique<TestEnvironment>();
+}
+
+void TestMainView::yearNeedsAPayer()
+{
+    Window w;
+    QVERIFY(w.view.yearButton->isEnabled());
+    QTest::mouseClick(w.view.yearButton, Qt::LeftButton);
+    QCOMPARE(w.dialogs.messages(), QStringList{QStringLiteral("Please select a Payer first.")});
+    QTest::mouseClick(w.view.changeYearButton, Qt::LeftButton);
+    QCOMPARE(w.dialogs.messages().size(), 2);
+    QVERIFY(!w.document.isModified());
+}
+
+void TestMainView::chooseYear()
+{
+    Window w;
+    w.report.Payer[PayerName] = QStringLiteral("A");
+    w.frame.refresh();
+    // Nothing chosen: the box says so and stays open; then 2012 with its note.
+    whenDialogShows([](QDialog *dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Tallyfen - Choose Year"));
+        auto *years = dialog->findChild<QComboBox *>();
+        QCOMPARE(years->count(), 16);
+        QVERIFY(years->currentText().isEmpty());
+        pressOk(dialog);
+        QVERIFY(dialog->isVisible());
+        years->setCurrentText(QStringLiteral("2012"));
+        pressOk(dialog);
+    });
+    QTest::mouseClick(w.view.yearButton, Qt::LeftButton);
+    QCOMPARE(w.dialogs.messages(),
+             (QStringList{QStringLiteral("You must select a year from the drop down list."),
+                          QStringLiteral("Note: This Version supports the 2012 year for INB type payment summaries "
+                                         "only.")}));
+    QCOMPARE(w.report.ReportYear, QStringLiteral("2012"));
+    QCOMPARE(w.report.Inb2012Only(), 1);
+    QCOMPARE(w.view.yearBox->text(), QStringLiteral("2012"));
+    QVERIFY(!w.view.yearButton->isEnabled());
+    QVERIFY(w.document.isModified());
+    QCOMPARE(w.frame.windowTitle(), QStringLiteral("Untitled - Tallyfen"));
+}
+
+void TestMainView::changeYear()
+{
+    Window w;
+    w.report.Payer[PayerName] = QStringLiteral("Acme");
+    w.report.ReportYear = QStringLiteral("2022");
+    w.report.PriorYear = QStringLiteral("2021");
+    w.report.ReportYearNumber = 2022;
+    CCards payee;
+    payee.PayeeID = 1;
+    payee.PayeeType = QStringLiteral("INB");
+    payee.Checked = QStringLiteral("Yes");
+    w.report.storePayee(payee);
+    w.frame.refresh();
+
+    whenDialogShows([](QDialog *confirm) {
+        QCOMPARE(confirm->windowTitle(), QStringLiteral("Tallyfen - Choose a new Year"));
+        whenDialogShows([](QDialog *choose) {
+            auto *years = choose->findChild<QComboBox *>();
+            QVERIFY(years->isEnabled());
+            QCOMPARE(years->currentText(), QStringLiteral("2022")); // starts on the old year
+            years->setCurrentText(QStringLiteral("2023"));
+            pressOk(choose);
+        });
+        confirm->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    QTest::mouseClick(w.view.changeYearButton, Qt::LeftButton);
+    QCOMPARE(w.report.ReportYear, QStringLiteral("2023"));
+    const CCards *changed = w.report.Payees.find(1);
+    QCOMPARE(changed->Checked, QStringLiteral("No"));
+    QCOMPARE(changed->StartYear, QStringLiteral("2022"));
+    QCOMPARE(changed->EndYear, QStringLiteral("2023"));
+    QVERIFY(w.document.isModified());
+
+    // Cancelled in the year choice: the Report is left without a year, so step 2 opens again.
+    whenDialogShows([](QDialog *confirm) {
+        whenDialogShows([](QDialog *choose) { choose->reject(); });
+        confirm->accept();
+    });
+    QTest::mouseClick(w.view.changeYearButton, Qt::LeftButton);
+    QVERIFY(w.report.ReportYear.isEmpty());
+    QVERIFY(w.view.yearButton->isEnabled());
+}
+
+void TestMainView::fileReference()
+{
+    Window w;
+    whenDialogShows([](QDialog *dialog) {
+        auto *edit = dialog->findChild<QLineEdit *>();
+        QCOMPARE(edit->toolTip(), QStringLiteral("Enter an optional File Reference for this Report"));
+        QTest::keyClicks(edit, QStringLiteral("  REF   2024 "));
+        pressOk(dialog);
+    });
+    QTest::mouseClick(w.view.refButton, Qt::LeftButton);
+    QCOMPARE(w.report.FileReference(), QStringLiteral("REF 2024"));
+    QCOMPARE(w.view.refBox->text(), QStringLiteral("REF 2024"));
+    QVERIFY(w.document.isModified());
+}
+
+void TestMainView::stepsFollowTheReport()
+{
+    Window w;
+    QVERIFY(w.view.loadEmpdupeButton->isEnabled());
+    QVERIFY(!w.view.generateButton->isEnabled());
+    QVERIFY(w.view.generateNote->isVisible());
+    w.report.Payer[PayerName] = QStringLiteral("Smith & Co");
+    w.report.Supplier[SupplierName] = QStringLiteral("Bureau");
+    w.report.ReportYear = QStringLiteral("2024");
+    w.report.PayeeCount() = 3;
+    w.report.CheckedCount() = 2;
+    w.report.PayeeCountText() = QStringLiteral("3");
+    w.frame.refresh();
+    QCOMPARE(w.view.payerLabel->text(), QStringLiteral("Smith & Co"));
+    QCOMPARE(w.view.toBeCheckedBox->text(), QStringLiteral("1"));
+    QVERIFY(!w.view.generateButton->isEnabled());
+    QVERIFY(!w.view.loadEmpdupeButton->isEnabled());
+    w.report.CheckedCount() = 3;
+    w.frame.refresh();
+    QVERIFY(w.view.generateButton->isEnabled());
+    QVERIFY(!w.view.generateNote->isVisible());
+    QCOMPARE(w.view.yearBox->palette().color(QPalette::Text), QColor(0, 0, 255));
+}

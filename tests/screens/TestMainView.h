@@ -1,0 +1,23 @@
+#pragma once
+
+#include "support/TestEnvironment.h"
+
+#include <QObject>
+
+#include <memory>
+
+class TestMainView : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void yearNeedsAPayer();
+    void chooseYear();
+    void changeYear();
+    void fileReference();
+    void stepsFollowTheReport();
+
+private:
+    std::unique_ptr<tallyfen::TestEnvironment> environment;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "support/TestEnvironment.h"
+
+#include <QObject>
+
+#include <memory>
+
+class QAction;
+namespace tallyfen {
+class CMainFrame;
+}
+
+class TestScreens : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { environment = std::make_unique<tallyfen::TestEnvironment>(); }
+    void fileMenuCommands();
+    void saveAsRetitlesAndListsRecentFile();
+    void newAsksBeforeDroppingChanges();
+    void closeCancelledKeepsWindow();
+    void nameFilters_data();
+    void nameFilters();
+
+private:
+    static QAction *command(tallyfen::CMainFrame &frame, const QString &text);
+    std::unique_ptr<tallyfen::TestEnvironment> environment;
+};
