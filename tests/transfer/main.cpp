@@ -1,0 +1,11 @@
+#include "support/TestMain.h"
+
+#include "TestExportPayees.h"
+#include "TestImportPayees.h"
+#include "TestTabFieldSplitter.h"
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    return runTests<TestTabFieldSplitter, TestImportPayees, TestExportPayees>(argc, argv);
+}
