@@ -85,6 +85,7 @@ const QList<Command> &commands()
         payersCommand(),
         importCommand(),
         exportCommand(),
+        loadEmpdupeCommand(),
         setPayerCommand(),
         setSupplierCommand(),
         {"payment-summaries", "REPORT", "Make the PDF payment summary of every payee in a folder.",

@@ -2,6 +2,7 @@
 
 #include "Cli.h"
 #include "CliSession.h"
+#include "empdupe/LoadEmpdupeFile.h"
 #include "transfer/ExportPayees.h"
 #include "transfer/ImportPayees.h"
 
@@ -85,6 +86,24 @@ int exportPayees(CliContext &c)
     return ExitRefused;
 }
 
+int loadEmpdupe(CliContext &c)
+{
+    const QString output = c.parser.value(QStringLiteral("output"));
+    if (output.isEmpty()) {
+        c.err << "Usage: tallyfen-cli load-empdupe FILE --output REPORT [--yes]\n";
+        return ExitUsage;
+    }
+    CliSession session(c.err, c.parser.isSet(yesOption()));
+    session.dialogs.queuePath(c.parser.positionalArguments().at(0));
+    const LoadResult result = LoadEmpdupeFile(session.report, session.dialogs);
+    if (result.outcome != Outcome::Done)
+        return ExitRefused;
+    session.document.setModified();
+    if (const int saved = session.saveAs(output); saved != ExitDone)
+        return saved;
+    return result.warnings == 0 ? ExitDone : ExitProblems;
+}
+
 } // namespace
 
 CliCommand importCommand()
@@ -108,6 +127,18 @@ CliCommand exportCommand()
              yesOption()},
             1,
             exportPayees};
+}
+
+CliCommand loadEmpdupeCommand()
+{
+    return {"load-empdupe",
+            "FILE",
+            "Make a new Report from the payees, year and details of an existing EMPDUPE file.",
+            {QCommandLineOption(QStringLiteral("output"), QStringLiteral("The Report to write."),
+                                QStringLiteral("REPORT")),
+             yesOption()},
+            1,
+            loadEmpdupe};
 }
 
 } // namespace tallyfen

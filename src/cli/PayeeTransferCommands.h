@@ -4,8 +4,9 @@
 
 namespace tallyfen {
 
-// import and export of tab-delimited payee files.
+// import and export of tab-delimited payee files, and a new Report from an EMPDUPE file.
 CliCommand importCommand();
 CliCommand exportCommand();
+CliCommand loadEmpdupeCommand();
 
 } // namespace tallyfen
