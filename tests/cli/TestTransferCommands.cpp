@@ -1,7 +1,10 @@
 #include "cli/Cli.h"
 #include "common/SilentDialogs.h"
+#include "empdupe/EmpdupeSummary.h"
+#include "empdupe/GenerateEmpdupe.h"
 #include "model/Report.h"
 #include "model/ReportFile.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 #include "transfer/ImportFiles.h"
 
@@ -127,6 +130,40 @@ private Q_SLOTS:
         QCOMPARE(run({"export", report, "--type", "BUS", "--output", path("out.txt")}).code, 3);
         QCOMPARE(run({"export", report, "--type", "BUS", "--output", path("out.txt"), "--yes"}).code, 0);
         QCOMPARE(run({"export", report, "--type", "BUS"}).code, 2);
+    }
+
+    void loadEmpdupeMakesANewReport()
+    {
+        Report source;
+        source.ReportYear = QStringLiteral("2018");
+        source.ReportYearNumber = 2018;
+        CCards payee;
+        payee.PayeeID = 4;
+        payee.PayeeType = QStringLiteral("INB");
+        payee.Surname = QStringLiteral("Smith");
+        payee.Postcode = 2000;
+        source.storePayee(payee);
+        ScriptedDialogs generating;
+        generating.chooseFile(path("EMPDUPE.A01"));
+        EmpdupeSummary summary;
+        QCOMPARE(GenerateEmpdupe(source, dir->path(), summary, generating), Outcome::Done);
+        writeFile("inb.txt", importFile({payeeLine(52, {{1, "4"}})}));
+
+        const Run loaded = run({"load-empdupe", path("EMPDUPE.A01"), "--output", path("loaded.tlyf")});
+        QCOMPARE(loaded.code, 0);
+        QVERIFY(loaded.err.startsWith("All available data has been extracted from this EMPDUPE file."));
+        const Report fromFile = readReport("loaded.tlyf");
+        QCOMPARE(fromFile.Payees.count(), 1);
+        QCOMPARE(fromFile.Payees.find(1)->Surname, QStringLiteral("Smith"));
+        QCOMPARE(fromFile.ReportYear, QStringLiteral("2018"));
+        QCOMPARE(fromFile.LoadedFromEmpdupe(), QStringLiteral("Yes"));
+
+        QCOMPARE(run({"load-empdupe", path("EMPDUPE.A01"), "--output", path("loaded.tlyf")}).code, 3);
+        QCOMPARE(run({"load-empdupe", path("EMPDUPE.A01")}).code, 2);
+        const Run refused = run({"load-empdupe", path("inb.txt"), "--output", path("other.tlyf")});
+        QCOMPARE(refused.code, 3);
+        QVERIFY(refused.err.startsWith("This does not appear to be a valid EMPDUPE file."));
+        QVERIFY(!QFile::exists(path("other.tlyf")));
     }
 
 private:
