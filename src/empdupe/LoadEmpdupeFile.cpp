@@ -25,13 +25,35 @@ const QString invalidFileMessage = QStringLiteral(
     "file.\n\r\n\rTry removing CR's and LF's - see Tools menu item.\r\n\r\nConsult Help regarding "
     "invalid EMPDUPE files.");
 
-// EMPDUPE files are plain ASCII as a rule; reading them as Latin-1 then is the same as reading
-// them as Windows-1252, and much faster for large files.
-QString decodeContent(QByteArrayView bytes)
+// The content of the file up to its first line feed. EMPDUPE files are plain ASCII as a rule,
+// and then each record is read as Latin-1 on its own, which is the same as Windows-1252 for
+// ASCII and spares a wide copy of a large file; any other file is read as Windows-1252 whole.
+// Either way one byte gives one character, so record positions are byte positions.
+class Content
 {
-    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
-    return ascii ? QString::fromLatin1(bytes) : fromWindows1252(bytes);
-}
+public:
+    explicit Content(QByteArray bytes) : bytes(std::move(bytes))
+    {
+        if (!std::all_of(this->bytes.cbegin(), this->bytes.cend(), [](char c) { return uchar(c) < 0x80; })) {
+            wide = fromWindows1252(this->bytes);
+            this->bytes.clear();
+        }
+    }
+
+    qsizetype size() const { return wide.isNull() ? bytes.size() : wide.size(); }
+    QString mid(qsizetype start, qsizetype length) const
+    {
+        if (!wide.isNull())
+            return wide.mid(start, length);
+        if (start >= bytes.size())
+            return QString();
+        return QString::fromLatin1(bytes.constData() + start, std::min(length, bytes.size() - start));
+    }
+
+private:
+    QByteArray bytes;
+    QString wide;
+};
 
 QStringView withoutTrailingBlanks(QStringView text)
 {
@@ -46,9 +68,12 @@ QStringView withoutTrailingBlanks(QStringView text)
 class RecordView
 {
 public:
-    RecordView(QStringView content, qsizetype start) : record(content.mid(start, recordLength)) {}
+    RecordView(const Content &content, qsizetype index)
+        : record(content.mid(index * recordLength, recordLength))
+    {
+    }
 
-    QStringView raw(int position, int width) const { return record.mid(position - 1, width); }
+    QStringView raw(int position, int width) const { return QStringView(record).mid(position - 1, width); }
     QString trimmed(int position, int width) const
     {
         return withoutTrailingBlanks(raw(position, width)).toString();
@@ -57,7 +82,7 @@ public:
     QString text(int position, int width) const { return CollapseSpaces(trimmed(position, width)); }
 
 private:
-    QStringView record;
+    QString record;
 };
 
 // Reads the fields of one payee record, counting the amounts that could not be read.
@@ -243,7 +268,7 @@ void readDaip(PayeeFields &f, CCards &p)
 // Where the FILE-TOTAL record starts, counted in records: the first whole record that begins
 // with its identifier. -1 when there is none. Only record starts are looked at, so a name that
 // holds "FILE-TOTAL" cannot be taken for it.
-qsizetype fileTotalIndex(QStringView content)
+qsizetype fileTotalIndex(const Content &content)
 {
     for (qsizetype start = 0; start + recordLength <= content.size(); start += recordLength) {
         if (content.mid(start, 13) == u"628FILE-TOTAL")
@@ -423,11 +448,11 @@ LoadResult LoadEmpdupeFile(Report &report, UserDialogs &dialogs)
     // The records must stand on one line: a file broken into lines is read up to its first line
     // feed and fails the checks below.
     const qsizetype lineFeed = bytes.indexOf('\n');
-    const QString content =
-        decodeContent(QByteArrayView(bytes).first(lineFeed < 0 ? bytes.size() : lineFeed));
-    bytes.clear();
+    if (lineFeed >= 0)
+        bytes.truncate(lineFeed);
+    const Content content(std::move(bytes));
 
-    if (!content.startsWith(QLatin1String("628"))) {
+    if (content.mid(0, 3) != QLatin1String("628")) {
         dialogs.showMessage(notValidMessage);
         return {Outcome::Refused};
     }
@@ -441,16 +466,16 @@ LoadResult LoadEmpdupeFile(Report &report, UserDialogs &dialogs)
         dialogs.showMessage(invalidFileMessage);
         return {Outcome::Refused};
     }
-    const qint32 recordCount = ParseAmount(RecordView(content, totalIndex * recordLength).raw(14, 8));
+    const qint32 recordCount = ParseAmount(RecordView(content, totalIndex).raw(14, 8));
     if (recordCount == InvalidAmountMarker) {
         dialogs.showMessage(invalidFileMessage);
         return {Outcome::Refused};
     }
 
-    const RecordView register2(content, recordLength);
-    const RecordView register3(content, 2 * recordLength);
-    const RecordView identity(content, 3 * recordLength);
-    const RecordView software(content, 4 * recordLength);
+    const RecordView register2(content, 1);
+    const RecordView register3(content, 2);
+    const RecordView identity(content, 3);
+    const RecordView software(content, 4);
     const QString yearText = register1.raw(34, 4).toString();
     report.LoadedFromEmpdupe() = QStringLiteral("Yes");
     report.EmpdupeSlots[1] = yearText;
@@ -485,7 +510,7 @@ LoadResult LoadEmpdupeFile(Report &report, UserDialogs &dialogs)
     }
     PayeeLoader loader(report, dialogs);
     for (qsizetype i = 0; i < payeeRecords; ++i)
-        loader.load(RecordView(content, (headerRecords + i) * recordLength), version);
+        loader.load(RecordView(content, headerRecords + i), version);
 
     // One above the last Payee ID given, but never below an ID the Report already used.
     if (loader.made > 0)

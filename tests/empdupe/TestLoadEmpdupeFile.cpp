@@ -636,6 +636,20 @@ private Q_SLOTS:
         QCOMPARE(report.HighestPayeeID(), 5);
     }
 
+    void windows1252Texts()
+    {
+        Report report;
+        ScriptedDialogs dialogs;
+        QByteArray bytes = file({dinb("Caf\xe9"), dinb("B")});
+        // The euro sign of Windows-1252 in the supplier name; positions stay byte positions.
+        bytes[628 + 17] = '\x80';
+        QCOMPARE(load(report, bytes, dialogs).payees, 2);
+        QCOMPARE(report.Payees.find(1)->Surname, QStringLiteral("Caf\u00e9"));
+        QCOMPARE(report.Payees.find(1)->Gross, 50000);
+        QCOMPARE(report.Payees.find(2)->Surname, QStringLiteral("B"));
+        QCOMPARE(report.EmpdupeSlots[4], QStringLiteral("\u20acupplier  Name"));
+    }
+
     void openAndCancel()
     {
         Report report;
