@@ -444,7 +444,11 @@ LoadResult LoadEmpdupeFile(Report &report, UserDialogs &dialogs)
         return {Outcome::Failed};
     }
     file.close();
+    return loadEmpdupeBytes(report, std::move(bytes), dialogs);
+}
 
+LoadResult loadEmpdupeBytes(Report &report, QByteArray bytes, UserDialogs &dialogs)
+{
     // The records must stand on one line: a file broken into lines is read up to its first line
     // feed and fails the checks below.
     const qsizetype lineFeed = bytes.indexOf('\n');

@@ -21,6 +21,8 @@ struct LoadResult
 // Report's year, and keeps its supplier and payer as the source-file details, with the messages
 // the user needs. The caller marks the document modified and refreshes its view.
 LoadResult LoadEmpdupeFile(Report &report, UserDialogs &dialogs);
+// What LoadEmpdupeFile does with the bytes of the chosen file; the fuzz target feeds it directly.
+LoadResult loadEmpdupeBytes(Report &report, QByteArray bytes, UserDialogs &dialogs);
 
 // The notice that the Payee List and the Payee Data Review give once about payees loaded from an
 // EMPDUPE file: its text the first time it is asked for after the load, then an empty text.

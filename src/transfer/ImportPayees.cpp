@@ -237,9 +237,13 @@ ImportResult ImportPayees(Report &report, PayeeFileType type, UserDialogs &dialo
         return {Outcome::Failed};
     }
     file.close();
+    return importPayeeBytes(report, type, std::move(bytes), dialogs);
+}
+
+ImportResult importPayeeBytes(Report &report, PayeeFileType type, QByteArray bytes, UserDialogs &dialogs)
+{
     const QString text = decodeImportFile(bytes);
     bytes.clear();
-
     const qsizetype columns = qsizetype(payeeColumns(type).size());
     LineCursor lines(text);
     for (int skipped = 0; skipped < headerLines && !lines.atEnd(); ++skipped)

@@ -22,5 +22,7 @@ struct ImportResult
 // the messages the user needs; the file's path, name and folder are remembered in the Report.
 // The caller marks the document modified and refreshes its payee list when payees came in.
 ImportResult ImportPayees(Report &report, PayeeFileType type, UserDialogs &dialogs);
+// What ImportPayees does with the bytes of the chosen file; the fuzz target feeds it directly.
+ImportResult importPayeeBytes(Report &report, PayeeFileType type, QByteArray bytes, UserDialogs &dialogs);
 
 } // namespace tallyfen
