@@ -6,16 +6,17 @@
 #include "app/Preferences.h"
 #include "app/RecentFiles.h"
 #include "app/ReportDocument.h"
+#include "empdupe/LoadEmpdupeFile.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QLineEdit>
-#include <QStyle>
-#include <QToolBar>
 #include <QCloseEvent>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
 
 namespace tallyfen {
 
@@ -54,6 +55,7 @@ CMainFrame::CMainFrame(ReportDocument &document, Preferences &preferences, UserD
 
     setCentralWidget(mainView);
     connect(mainView, &CPellory1View::reportChanged, this, &CMainFrame::refresh);
+    connect(mainView, &CPellory1View::loadEmpdupeRequested, this, &CMainFrame::onLoadEmpdupe);
     statusBar();
     setMinimumSize(345, 685);
     refresh();
@@ -67,8 +69,10 @@ void CMainFrame::addEditMenu()
     tools->setIconSize(QSize(16, 16));
     tools->setMovable(false);
     tools->addAction(style()->standardIcon(QStyle::SP_FileIcon), tr("New"), this, &CMainFrame::onNew);
-    tools->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), tr("Open"), this, &CMainFrame::onOpen);
-    tools->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), tr("Save"), this, &CMainFrame::onSave);
+    tools->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), tr("Open"), this,
+                     &CMainFrame::onOpen);
+    tools->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), tr("Save"), this,
+                     &CMainFrame::onSave);
     tools->addSeparator();
 
     struct EditCommand
@@ -109,8 +113,8 @@ void CMainFrame::addEditMenu()
 void CMainFrame::addHelpMenu()
 {
     QMenu *help = menuBar()->addMenu(tr("&Help"));
-    QAction *openHelp = help->addAction(tr("&Help"), this,
-                                        [this] { openOnlineHelp(preferences.helpPage(), dialogs); });
+    QAction *openHelp =
+        help->addAction(tr("&Help"), this, [this] { openOnlineHelp(preferences.helpPage(), dialogs); });
     openHelp->setShortcut(QKeySequence::HelpContents);
     help->addSeparator();
     help->addAction(tr("&About Tallyfen..."), this, &CMainFrame::onAbout);
@@ -164,6 +168,13 @@ void CMainFrame::onOpenRecent(int index)
 {
     if (recentFiles && index < recentFiles->entries().size())
         document.openRecent(recentFiles->entries().at(index), dialogs);
+    refresh();
+}
+
+void CMainFrame::onLoadEmpdupe()
+{
+    if (LoadEmpdupeFile(document.report(), dialogs).outcome == Outcome::Done)
+        document.setModified();
     refresh();
 }
 

@@ -19,8 +19,8 @@ class CMainFrame : public QMainWindow
     Q_OBJECT
 
 public:
-    CMainFrame(ReportDocument &document, Preferences &preferences, UserDialogs &dialogs, RecentFiles *recentFiles,
-               QWidget *parent = nullptr);
+    CMainFrame(ReportDocument &document, Preferences &preferences, UserDialogs &dialogs,
+               RecentFiles *recentFiles, QWidget *parent = nullptr);
 
     CPellory1View *view() const { return mainView; }
 
@@ -36,6 +36,7 @@ private:
     void onSave();
     void onSaveAs();
     void onOpenRecent(int index);
+    void onLoadEmpdupe();
     void onAbout();
     void addEditMenu();
     void addHelpMenu();
