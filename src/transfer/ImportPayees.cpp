@@ -78,8 +78,7 @@ public:
             end = endOfLine(end + 1);
             splitter.split(QStringView(text).mid(start, end - start));
         }
-        if (!splitter.endsInsideQuotes() && splitter.fields().size() == columns &&
-            end > start + line.size()) {
+        if (!splitter.endsInsideQuotes() && splitter.fields().size() == columns) {
             pos = end < text.size() ? end + 1 : end;
             return;
         }
