@@ -4,6 +4,7 @@
 #include "CliCommand.h"
 #include "CliSession.h"
 #include "EmpdupeCommands.h"
+#include "PayeeTransferCommands.h"
 #include "PayerCommands.h"
 #include "PaymentSummaryCommands.h"
 #include "ReportJson.h"
@@ -82,6 +83,9 @@ const QList<Command> &commands()
          {QCommandLineOption(QStringLiteral("json"), QStringLiteral("Print the whole Report as one JSON object."))},
          1, showCommand},
         payersCommand(),
+        importCommand(),
+        exportCommand(),
+        loadEmpdupeCommand(),
         setPayerCommand(),
         setSupplierCommand(),
         {"payment-summaries", "REPORT", "Make the PDF payment summary of every payee in a folder.",

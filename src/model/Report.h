@@ -82,6 +82,9 @@ public:
     qint32 ReportYearNumber = 0;
     PayeeMap Payees;
     std::array<QString, EmpdupeSlotCount> EmpdupeSlots;
+    // Not kept in the Report file: whether the notice about payees loaded from an EMPDUPE file
+    // has been given since the Report was loaded or opened.
+    bool EmpdupeNoticeGiven = false;
 
     bool operator==(const Report &) const = default;
 

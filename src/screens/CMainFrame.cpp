@@ -11,19 +11,20 @@
 #include "empdupe/RemoveLineBreaks.h"
 #include "app/RecentFiles.h"
 #include "app/ReportDocument.h"
+#include "empdupe/LoadEmpdupeFile.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QLineEdit>
-#include <QStyle>
-#include <QToolBar>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QPushButton>
 #include <QUrl>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
 
 namespace tallyfen {
 
@@ -68,6 +69,7 @@ CMainFrame::CMainFrame(ReportDocument &document, Preferences &preferences, UserD
     setCentralWidget(mainView);
     connect(mainView, &CPellory1View::reportChanged, this, &CMainFrame::refresh);
     connect(mainView, &CPellory1View::generateRequested, this, &CMainFrame::onGenerate);
+    connect(mainView, &CPellory1View::loadEmpdupeRequested, this, &CMainFrame::onLoadEmpdupe);
     statusBar();
     setMinimumSize(345, 685);
     refresh();
@@ -81,8 +83,10 @@ void CMainFrame::addEditMenu()
     tools->setIconSize(QSize(16, 16));
     tools->setMovable(false);
     tools->addAction(style()->standardIcon(QStyle::SP_FileIcon), tr("New"), this, &CMainFrame::onNew);
-    tools->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), tr("Open"), this, &CMainFrame::onOpen);
-    tools->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), tr("Save"), this, &CMainFrame::onSave);
+    tools->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), tr("Open"), this,
+                     &CMainFrame::onOpen);
+    tools->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), tr("Save"), this,
+                     &CMainFrame::onSave);
     tools->addSeparator();
 
     struct EditCommand
@@ -130,8 +134,8 @@ void CMainFrame::addToolsAndHelpMenus()
     strip->setStatusTip(tr("Choose existing EMPDUPE - a new file will be created with any CR's and LF's removed"));
 
     QMenu *help = menuBar()->addMenu(tr("&Help"));
-    QAction *openHelp = help->addAction(tr("&Help"), this,
-                                        [this] { openOnlineHelp(preferences.helpPage(), dialogs); });
+    QAction *openHelp =
+        help->addAction(tr("&Help"), this, [this] { openOnlineHelp(preferences.helpPage(), dialogs); });
     openHelp->setShortcut(QKeySequence::HelpContents);
     help->addSeparator();
     help->addAction(tr("&Check For Update"), this, [this] { updates->checkFromMenu(dialogs); });
@@ -220,6 +224,13 @@ void CMainFrame::onOpenRecent(int index)
 {
     if (recentFiles && index < recentFiles->entries().size())
         document.openRecent(recentFiles->entries().at(index), dialogs);
+    refresh();
+}
+
+void CMainFrame::onLoadEmpdupe()
+{
+    if (LoadEmpdupeFile(document.report(), dialogs).outcome == Outcome::Done)
+        document.setModified();
     refresh();
 }
 

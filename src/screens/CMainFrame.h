@@ -44,6 +44,7 @@ private:
     void onSave();
     void onSaveAs();
     void onOpenRecent(int index);
+    void onLoadEmpdupe();
     void onAbout();
     void onPreferences();
     void onRemoveLineBreaks();

@@ -13,10 +13,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -56,10 +58,7 @@ struct Window
     CMainFrame frame{document, preferences, dialogs, nullptr};
     CPellory1View &view = *frame.view();
 
-    Window()
-    {
-        frame.show();
-    }
+    Window() { frame.show(); }
 };
 
 } // namespace
@@ -98,9 +97,10 @@ void TestMainView::chooseYear()
     });
     QTest::mouseClick(w.view.yearButton, Qt::LeftButton);
     QCOMPARE(w.dialogs.messages(),
-             (QStringList{QStringLiteral("You must select a year from the drop down list."),
-                          QStringLiteral("Note: This Version supports the 2012 year for INB type payment summaries "
-                                         "only.")}));
+             (QStringList{
+                 QStringLiteral("You must select a year from the drop down list."),
+                 QStringLiteral("Note: This Version supports the 2012 year for INB type payment summaries "
+                                "only.")}));
     QCOMPARE(w.report.ReportYear, QStringLiteral("2012"));
     QCOMPARE(w.report.Inb2012Only(), 1);
     QCOMPARE(w.view.yearBox->text(), QStringLiteral("2012"));
@@ -165,6 +165,39 @@ void TestMainView::fileReference()
     QCOMPARE(w.report.FileReference(), QStringLiteral("REF 2024"));
     QCOMPARE(w.view.refBox->text(), QStringLiteral("REF 2024"));
     QVERIFY(w.document.isModified());
+}
+
+void TestMainView::loadEmpdupeFromTheMainView()
+{
+    // A one-payee EMPDUPE file: the five header records, a DINB record and FILE-TOTAL.
+    auto record = [](const char *start) { return QByteArray(start).leftJustified(628, ' '); };
+    QByteArray inb = record("628DINBS123456782");
+    inb.replace(25, 5, "Smith");
+    inb.replace(191, 4, "2000");
+    for (int position : {232, 240, 248, 256, 264, 272, 280, 288, 296, 304, 313, 322, 330, 338, 346})
+        inb.replace(position - 1, 8, "00000000");
+    const QByteArray bytes = record("628IDENTREGISTER153004085616P30062018EAPFEMPA013.0") +
+                             record("628IDENTREGISTER2") + record("628IDENTREGISTER3") +
+                             record("628IDENTITY") + record("628SOFTWARE") + inb +
+                             record("628FILE-TOTAL00000007");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("EMPDUPE.A01"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    Window w;
+    w.dialogs.chooseFile(path);
+    QTest::mouseClick(w.view.loadEmpdupeButton, Qt::LeftButton);
+    QCOMPARE(w.dialogs.messages().size(), 1);
+    QVERIFY(w.dialogs.messages().first().startsWith(
+        QStringLiteral("All available data has been extracted from this EMPDUPE file.")));
+    QCOMPARE(w.report.Payees.find(1)->Surname, QStringLiteral("Smith"));
+    QCOMPARE(w.report.ReportYear, QStringLiteral("2018"));
+    QVERIFY(w.document.isModified());
+    QVERIFY(!w.view.loadEmpdupeButton->isVisible());
+    QVERIFY(w.view.originalEmpdupeButton->isVisible());
 }
 
 void TestMainView::stepsFollowTheReport()

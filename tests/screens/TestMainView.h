@@ -16,6 +16,7 @@ private Q_SLOTS:
     void chooseYear();
     void changeYear();
     void fileReference();
+    void loadEmpdupeFromTheMainView();
     void stepsFollowTheReport();
 
 private:

@@ -1,0 +1,144 @@
+#include "PayeeTransferCommands.h"
+
+#include "Cli.h"
+#include "CliSession.h"
+#include "empdupe/LoadEmpdupeFile.h"
+#include "transfer/ExportPayees.h"
+#include "transfer/ImportPayees.h"
+
+#include <QCommandLineParser>
+#include <QTextStream>
+
+#include <optional>
+
+namespace tallyfen {
+
+namespace {
+
+QCommandLineOption typeOption()
+{
+    return QCommandLineOption(QStringLiteral("type"),
+                              QStringLiteral("Payment summary type: INB, ETP or BUS."),
+                              QStringLiteral("TYPE"));
+}
+
+std::optional<PayeeFileType> chosenType(CliContext &c, const char *usage)
+{
+    for (PayeeFileType type : {PayeeFileType::INB, PayeeFileType::ETP, PayeeFileType::BUS}) {
+        if (c.parser.value(QStringLiteral("type")).compare(payeeTypeCode(type), Qt::CaseInsensitive) == 0)
+            return type;
+    }
+    c.err << usage;
+    return std::nullopt;
+}
+
+int importPayees(CliContext &c)
+{
+    const auto type = chosenType(c, "Usage: tallyfen-cli import REPORT --type INB|ETP|BUS FILE\n");
+    if (!type)
+        return ExitUsage;
+    const QStringList args = c.parser.positionalArguments();
+    CliSession session(c.err, false);
+    const int opened = session.open(args.at(0));
+    if (opened == ExitRefused)
+        return opened;
+    // Writing back a Report that was read only in part would lose the rest of it.
+    if (session.document.openedInPart()) {
+        c.err << "The Report was read only in part, so nothing was imported.\n";
+        return ExitRefused;
+    }
+    session.dialogs.queuePath(args.at(1));
+    const ImportResult result = ImportPayees(session.report, *type, session.dialogs);
+    if (result.imported == 0)
+        return ExitRefused;
+    session.document.setModified();
+    if (const int saved = session.save(); saved != ExitDone)
+        return saved;
+    return result.rejectedLines == 0 && result.flaggedPayees == 0 ? ExitDone : ExitProblems;
+}
+
+int exportPayees(CliContext &c)
+{
+    const char *usage = "Usage: tallyfen-cli export REPORT --type INB|ETP|BUS --output FILE [--yes]\n";
+    const auto type = chosenType(c, usage);
+    if (!type)
+        return ExitUsage;
+    const QString output = c.parser.value(QStringLiteral("output"));
+    if (output.isEmpty()) {
+        c.err << usage;
+        return ExitUsage;
+    }
+    CliSession session(c.err, c.parser.isSet(yesOption()));
+    const int opened = session.open(c.parser.positionalArguments().at(0));
+    if (opened == ExitRefused)
+        return opened;
+    session.dialogs.queuePath(output);
+    switch (ExportPayees(session.report, *type, session.preferences.folder(Preferences::EmpdupeFolder),
+                         session.dialogs)) {
+    case Outcome::Done:
+        return opened;
+    case Outcome::Refused:
+        return ExitProblems;
+    case Outcome::Cancelled:
+    case Outcome::Failed:
+        break;
+    }
+    return ExitRefused;
+}
+
+int loadEmpdupe(CliContext &c)
+{
+    const QString output = c.parser.value(QStringLiteral("output"));
+    if (output.isEmpty()) {
+        c.err << "Usage: tallyfen-cli load-empdupe FILE --output REPORT [--yes]\n";
+        return ExitUsage;
+    }
+    CliSession session(c.err, c.parser.isSet(yesOption()));
+    session.dialogs.queuePath(c.parser.positionalArguments().at(0));
+    const LoadResult result = LoadEmpdupeFile(session.report, session.dialogs);
+    if (result.outcome != Outcome::Done)
+        return ExitRefused;
+    session.document.setModified();
+    if (const int saved = session.saveAs(output); saved != ExitDone)
+        return saved;
+    return result.warnings == 0 ? ExitDone : ExitProblems;
+}
+
+} // namespace
+
+CliCommand importCommand()
+{
+    return {"import",
+            "REPORT FILE",
+            "Import the payees of a tab-delimited file of one type into a Report and save it.",
+            {typeOption()},
+            2,
+            importPayees};
+}
+
+CliCommand exportCommand()
+{
+    return {"export",
+            "REPORT",
+            "Write the payees of one type of a Report to a tab-delimited file.",
+            {typeOption(),
+             QCommandLineOption(QStringLiteral("output"), QStringLiteral("The file to write."),
+                                QStringLiteral("FILE")),
+             yesOption()},
+            1,
+            exportPayees};
+}
+
+CliCommand loadEmpdupeCommand()
+{
+    return {"load-empdupe",
+            "FILE",
+            "Make a new Report from the payees, year and details of an existing EMPDUPE file.",
+            {QCommandLineOption(QStringLiteral("output"), QStringLiteral("The Report to write."),
+                                QStringLiteral("REPORT")),
+             yesOption()},
+            1,
+            loadEmpdupe};
+}
+
+} // namespace tallyfen

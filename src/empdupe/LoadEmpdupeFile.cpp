@@ -1,0 +1,543 @@
+#include "LoadEmpdupeFile.h"
+
+#include "EmpdupeRecord.h"
+#include "checks/FieldRules.h"
+#include "common/Windows1252.h"
+#include "model/Report.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace tallyfen {
+
+namespace {
+
+constexpr qsizetype recordLength = EmpdupeRecord::Length;
+constexpr int headerRecords = 5;
+
+const QString notValidMessage = QStringLiteral(
+    "This does not appear to be a valid EMPDUPE file.\n\r\n\rTallyfen will not be able to load this "
+    "file.\n\r\n\rConsult Help regarding invalid EMPDUPE files.");
+const QString invalidFileMessage = QStringLiteral(
+    "There is a problem with this EMPDUPE file - Tallyfen will not be able to load this "
+    "file.\n\r\n\rTry removing CR's and LF's - see Tools menu item.\r\n\r\nConsult Help regarding "
+    "invalid EMPDUPE files.");
+
+// The content of the file up to its first line feed. EMPDUPE files are plain ASCII as a rule,
+// and then each record is read as Latin-1 on its own, which is the same as Windows-1252 for
+// ASCII and spares a wide copy of a large file; any other file is read as Windows-1252 whole.
+// Either way one byte gives one character, so record positions are byte positions.
+class Content
+{
+public:
+    explicit Content(QByteArray bytes) : bytes(std::move(bytes))
+    {
+        if (!std::all_of(this->bytes.cbegin(), this->bytes.cend(), [](char c) { return uchar(c) < 0x80; })) {
+            wide = fromWindows1252(this->bytes);
+            this->bytes.clear();
+        }
+    }
+
+    qsizetype size() const { return wide.isNull() ? bytes.size() : wide.size(); }
+    QString mid(qsizetype start, qsizetype length) const
+    {
+        if (!wide.isNull())
+            return wide.mid(start, length);
+        if (start >= bytes.size())
+            return QString();
+        return QString::fromLatin1(bytes.constData() + start, std::min(length, bytes.size() - start));
+    }
+
+private:
+    QByteArray bytes;
+    QString wide;
+};
+
+QStringView withoutTrailingBlanks(QStringView text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isSpace())
+        --end;
+    return text.first(end);
+}
+
+// One 628-character record of the content; positions are 1-based as in the layouts, and a
+// position beyond the end of the content gives an empty field.
+class RecordView
+{
+public:
+    RecordView(const Content &content, qsizetype index)
+        : record(content.mid(index * recordLength, recordLength))
+    {
+    }
+
+    QStringView raw(int position, int width) const { return QStringView(record).mid(position - 1, width); }
+    QString trimmed(int position, int width) const
+    {
+        return withoutTrailingBlanks(raw(position, width)).toString();
+    }
+    // A payee text: trailing blanks removed and double spaces collapsed.
+    QString text(int position, int width) const { return CollapseSpaces(trimmed(position, width)); }
+
+private:
+    QString record;
+};
+
+// Reads the fields of one payee record, counting the amounts that could not be read.
+class PayeeFields
+{
+public:
+    PayeeFields(const RecordView &record, CCards &payee) : record(record), payee(payee) {}
+
+    int invalidAmounts = 0;
+
+    qint32 amount(int position, int width = 8)
+    {
+        const qint32 value = ParseAmount(record.raw(position, width));
+        if (value == InvalidAmountMarker)
+            ++invalidAmounts;
+        return value;
+    }
+
+    QString text(int position, int width) const { return record.text(position, width); }
+    QString tfn(int position) const { return removeSpaces(record.text(position, 9)); }
+
+    void dateOfBirth(int position) { date(position, payee.DobDay, payee.DobMonth, payee.DobYear); }
+    void date(int position, QString &day, QString &month, QString &year) const
+    {
+        day = record.raw(position, 2).toString();
+        month = record.raw(position + 2, 2).toString();
+        year = record.raw(position + 4, 4).toString();
+    }
+
+    // Surname to country sit in the same order and widths in every payee layout.
+    void nameAndAddress(int surname)
+    {
+        payee.Surname = text(surname, 30);
+        payee.FirstName = text(surname + 30, 15);
+        payee.SecondName = text(surname + 45, 15);
+        payee.AddressLine1 = text(surname + 60, 38);
+        payee.AddressLine2 = text(surname + 98, 38);
+        payee.Suburb = text(surname + 136, 27);
+        payee.State = text(surname + 163, 3);
+        payee.Postcode = amount(surname + 166, 4);
+        payee.Country = text(surname + 170, 20);
+    }
+
+private:
+    const RecordView &record;
+    CCards &payee;
+};
+
+QString incomeTypeFromCode(QStringView code)
+{
+    const QString upper = code.toString().toUpper();
+    if (upper == QLatin1String("S"))
+        return QStringLiteral("Salary or Wages");
+    if (upper == QLatin1String("P"))
+        return QStringLiteral("Non-Super Pension or Annuity");
+    if (upper == QLatin1String("H"))
+        return QStringLiteral("Working Holiday Maker");
+    return QString();
+}
+
+QString busPaymentTypeFromCode(QStringView code)
+{
+    if (code == u"001")
+        return QStringLiteral("Labour Hire");
+    if (code == u"002")
+        return QStringLiteral("Other Specified Payments");
+    if (code == u"003")
+        return QStringLiteral("Voluntary Agreement");
+    if (code == u"004")
+        return QStringLiteral("PS Attributed Income");
+    return QString();
+}
+
+void readInb(PayeeFields &f, const RecordView &r, CCards &p)
+{
+    p.PayeeType = QStringLiteral("INB");
+    p.IncomeType = incomeTypeFromCode(r.raw(8, 1));
+    p.TFN = f.tfn(9);
+    f.dateOfBirth(18);
+    f.nameAndAddress(26);
+    f.date(216, p.StartDay, p.StartMonth, p.StartYear);
+    f.date(224, p.EndDay, p.EndMonth, p.EndYear);
+    p.TaxWithheld = f.amount(232);
+    p.Gross = f.amount(240);
+    p.TotalAllowances = f.amount(248);
+    p.LumpSumA = f.amount(256);
+    p.LumpSumB = f.amount(264);
+    p.LumpSumD = f.amount(272);
+    p.LumpSumE = f.amount(280);
+    p.CDEP = f.amount(288);
+    p.OtherIncome = f.amount(296);
+    p.RFBT = f.amount(304);
+    p.OriginalAmended = f.text(312, 1);
+    p.RESC = f.amount(313);
+    p.LumpSumAType = f.text(321, 1);
+    p.WorkplaceGiving = f.amount(322);
+    p.UnionFeesAmount = f.amount(330);
+    p.ExemptForeignIncome = f.amount(338);
+    p.AnnuityDeductible = f.amount(346);
+    p.FbtExempt = f.text(354, 1);
+}
+
+// Returns false when the file's version carries no taxable and tax-free components.
+bool readEtp(PayeeFields &f, CCards &p, int version)
+{
+    p.PayeeType = QStringLiteral("ETP");
+    p.TFN = f.tfn(8);
+    f.nameAndAddress(17);
+    f.dateOfBirth(207);
+    f.date(215, p.PaymentDay, p.PaymentMonth, p.PaymentYear);
+    const bool components = version >= 80;
+    if (components) {
+        p.TaxWithheld = f.amount(223);
+        p.EtpTaxableComponent = f.amount(231);
+        p.EtpTaxFreeComponent = f.amount(239);
+    } else {
+        p.TaxWithheld = f.amount(313);
+    }
+    if (version >= 110) {
+        p.EtpPaymentType = f.text(247, 1);
+        p.OriginalAmended = f.text(248, 1).toUpper();
+    } else {
+        p.OriginalAmended = f.text(251, 1).toUpper();
+    }
+    return components;
+}
+
+void readDlvp(PayeeFields &f, const RecordView &r, CCards &p)
+{
+    p.BusPaymentType = busPaymentTypeFromCode(r.raw(8, 3));
+    p.TFN = f.tfn(11);
+    p.ABN = f.text(20, 11);
+    f.dateOfBirth(31);
+    f.nameAndAddress(39);
+    f.date(229, p.StartDay, p.StartMonth, p.StartYear);
+    f.date(237, p.EndDay, p.EndMonth, p.EndYear);
+    p.TaxWithheld = f.amount(245);
+    p.Gross = f.amount(253);
+    p.RESC = f.amount(261);
+    p.OriginalAmended = f.text(269, 1);
+}
+
+// Business payees of the layouts before "DLVP".
+void readDbus(PayeeFields &f, CCards &p)
+{
+    p.BusPaymentType = QStringLiteral("Labour Hire");
+    p.TFN = QStringLiteral("000000000");
+    p.ABN = f.text(8, 11);
+    f.dateOfBirth(19);
+    f.nameAndAddress(27);
+    f.date(217, p.StartDay, p.StartMonth, p.StartYear);
+    f.date(225, p.EndDay, p.EndMonth, p.EndYear);
+    p.TaxWithheld = f.amount(233);
+    p.Gross = f.amount(246);
+    p.OriginalAmended = f.text(254, 1);
+}
+
+void readDlho(PayeeFields &f, CCards &p)
+{
+    p.ABN = QStringLiteral("00000000000");
+    p.TFN = f.tfn(11);
+    f.dateOfBirth(31);
+    f.nameAndAddress(39);
+    f.date(229, p.StartDay, p.StartMonth, p.StartYear);
+    f.date(237, p.EndDay, p.EndMonth, p.EndYear);
+    p.TaxWithheld = f.amount(245);
+    p.Gross = f.amount(253);
+    p.OriginalAmended = f.text(261, 1);
+}
+
+void readDaip(PayeeFields &f, CCards &p)
+{
+    p.BusPaymentType = QStringLiteral("PS Attributed Income");
+    p.ABN = QStringLiteral("00000000000");
+    p.TFN = f.tfn(8);
+    f.dateOfBirth(17);
+    f.nameAndAddress(25);
+    p.TaxWithheld = f.amount(215);
+    p.Gross = f.amount(223);
+    p.OriginalAmended = f.text(231, 1);
+}
+
+// Where the FILE-TOTAL record starts, counted in records: the first whole record that begins
+// with its identifier. -1 when there is none. Only record starts are looked at, so a name that
+// holds "FILE-TOTAL" cannot be taken for it.
+qsizetype fileTotalIndex(const Content &content)
+{
+    for (qsizetype start = 0; start + recordLength <= content.size(); start += recordLength) {
+        if (content.mid(start, 13) == u"628FILE-TOTAL")
+            return start / recordLength;
+    }
+    return -1;
+}
+
+void keepSourceDetails(Report &report, const RecordView &register1, const RecordView &register2,
+                       const RecordView &register3, const RecordView &identity)
+{
+    auto &b = report.EmpdupeSlots;
+    b[4] = register2.trimmed(18, 200);
+    b[5] = register1.raw(18, 11).toString();
+    b[6] = register3.trimmed(18, 38);
+    b[7] = register3.trimmed(56, 38);
+    b[8] = register3.trimmed(94, 27);
+    b[9] = register3.trimmed(121, 3);
+    b[10] = register3.raw(124, 4).toString();
+    b[11] = register3.trimmed(128, 20);
+    b[12] = register3.trimmed(148, 38);
+    b[13] = register3.trimmed(186, 38);
+    b[14] = register3.trimmed(224, 27);
+    b[15] = register3.trimmed(251, 3);
+    b[16] = register3.raw(254, 4).toString();
+    b[17] = register3.trimmed(258, 20);
+    b[18] = register2.trimmed(218, 38);
+    b[19] = register2.trimmed(256, 15);
+    b[20] = register2.trimmed(271, 15);
+    b[21] = register3.trimmed(278, 76);
+    b[23] = register2.trimmed(286, 16);
+    b[24] = identity.trimmed(30, 200);
+    b[25] = identity.trimmed(12, 11);
+    b[26] = identity.trimmed(230, 200);
+    b[27] = identity.trimmed(23, 3);
+    b[28] = identity.trimmed(430, 38);
+    b[29] = identity.trimmed(468, 38);
+    b[30] = identity.trimmed(506, 27);
+    b[31] = identity.trimmed(533, 3);
+    b[32] = identity.trimmed(536, 4);
+    b[33] = identity.trimmed(540, 20);
+    b[34] = identity.trimmed(560, 38);
+    b[35] = identity.trimmed(598, 15);
+    b[36] = identity.trimmed(613, 15);
+    report.FileReference() = b[23];
+}
+
+// The year of the file decides the Report's year; 2012 files hold INB payees only.
+void applyYear(Report &report, const QString &yearText, int year, UserDialogs &dialogs)
+{
+    report.ReportYear = yearText;
+    report.ReportYearNumber = year;
+    report.PriorYear = QString::number(year - 1);
+    report.Inb2012Only() = year == 2012 ? 1 : 0;
+    if (year == 2012)
+        dialogs.showMessage(
+            QStringLiteral("Note: This Version supports the 2012 year for INB type payment summaries only."));
+}
+
+class PayeeLoader
+{
+public:
+    PayeeLoader(Report &report, UserDialogs &dialogs) : report(report), dialogs(dialogs) {}
+
+    void load(const RecordView &record, int version);
+    qint32 lastPayeeID() const { return lastGiven; }
+    int made = 0;
+    int warnings = 0;
+
+private:
+    qint32 nextPayeeID();
+
+    Report &report;
+    UserDialogs &dialogs;
+    qint32 counter = 1;
+    qint32 lastGiven = 0;
+};
+
+qint32 PayeeLoader::nextPayeeID()
+{
+    qint32 id = counter++;
+    if (report.Payees.contains(id))
+        id = std::max({report.HighestPayeeID(), report.Payees.largestID(), lastGiven}) + 1;
+    lastGiven = id;
+    return id;
+}
+
+void PayeeLoader::load(const RecordView &record, int version)
+{
+    const QStringView identifier = record.raw(4, 4);
+    CCards payee;
+    PayeeFields fields(record, payee);
+    bool etp = false;
+    bool components = true;
+    if (identifier == u"DINB") {
+        readInb(fields, record, payee);
+    } else if (identifier == u"DEMP" || identifier == u"DETP") {
+        etp = true;
+        components = readEtp(fields, payee, version);
+    } else if (identifier == u"DLVP" || identifier == u"DBUS" || identifier == u"DLHO" ||
+               identifier == u"DAIP") {
+        payee.PayeeType = QStringLiteral("BUS");
+        if (identifier == u"DLVP")
+            readDlvp(fields, record, payee);
+        else if (identifier == u"DBUS")
+            readDbus(fields, payee);
+        else if (identifier == u"DLHO")
+            readDlho(fields, payee);
+        else
+            readDaip(fields, payee);
+    } else {
+        ++counter;
+        ++warnings;
+        dialogs.showMessage(QStringLiteral("Unknown Payment Summary Type. Failed to add Payee of Type =") +
+                            identifier.toString());
+        return;
+    }
+    payee.PayeeID = nextPayeeID();
+    payee.DataSource = QStringLiteral("Loaded from existing EMPDUPE");
+    const QString id = QString::number(payee.PayeeID);
+    report.Payees.store(std::move(payee));
+    ++made;
+
+    warnings += (components ? 0 : 1) + (fields.invalidAmounts > 0 ? 1 : 0);
+    if (!components)
+        dialogs.showMessage(
+            QStringLiteral("Take care with Payee ID '") + id +
+            QStringLiteral("'. \n\r\n\rTaxable and Tax Free components could not be extracted from "
+                           "EMPDUPE file and have been set to $0. \n\r\n\rYou will need to change "
+                           "these.\n\r\n\rSee Help for more information"));
+    if (fields.invalidAmounts > 0)
+        dialogs.showMessage(
+            QStringLiteral("Take care with Payee ID '") + id +
+            (etp ? QStringLiteral("'. One or more numerical fields where changed to 999999 as the "
+                                  "loaded data was invalid.")
+                 : QStringLiteral("'. One or more numerical \nfields where changed to 999999 as the "
+                                  "loaded data was invalid.")));
+}
+
+void emptyLoadedValues(Report &report)
+{
+    for (QString &slot : report.EmpdupeSlots)
+        slot.clear();
+    report.LoadedFileVersion() = 0;
+    report.LoadedRecordCount() = 0;
+    report.EmpdupeNoticeGiven = false;
+}
+
+} // namespace
+
+LoadResult LoadEmpdupeFile(Report &report, UserDialogs &dialogs)
+{
+    emptyLoadedValues(report);
+    FileBox box;
+    box.defaultExtension = QStringLiteral("*.*");
+    box.filter = QStringLiteral("EMPDUPE Files (*.A01)|*.A01|EMPDUPE Files (*.A02)|*.A02|EMPDUPE Files "
+                                "(*.A03)|*.A03|All Files (*.*)|*.*||");
+    box.mustExist = true;
+    const QString path = dialogs.openFileName(box);
+    if (path.isEmpty())
+        return {};
+    const QFileInfo info(path);
+    report.SourcePath() = info.absoluteFilePath();
+    report.SourceFileName() = info.fileName();
+    report.SourceFolder() = info.absolutePath();
+
+    QFile file(path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        dialogs.showMessage(QStringLiteral("ERROR: Cannot open file"));
+        return {Outcome::Failed};
+    }
+    file.close();
+    return loadEmpdupeBytes(report, std::move(bytes), dialogs);
+}
+
+LoadResult loadEmpdupeBytes(Report &report, QByteArray bytes, UserDialogs &dialogs)
+{
+    // The records must stand on one line: a file broken into lines is read up to its first line
+    // feed and fails the checks below.
+    const qsizetype lineFeed = bytes.indexOf('\n');
+    if (lineFeed >= 0)
+        bytes.truncate(lineFeed);
+    const Content content(std::move(bytes));
+
+    if (content.mid(0, 3) != QLatin1String("628")) {
+        dialogs.showMessage(notValidMessage);
+        return {Outcome::Refused};
+    }
+    // The version sits at positions 41 to 50 of the first record, "FEMPA" then three digits, a
+    // point and one digit; the count in the FILE-TOTAL record.
+    const RecordView register1(content, 0);
+    const QString versionText = register1.raw(46, 3).toString() + register1.raw(50, 1).toString();
+    const qsizetype totalIndex = fileTotalIndex(content);
+    const qint32 version = ParseAmount(versionText);
+    if (register1.raw(41, 5) != u"FEMPA" || version == InvalidAmountMarker || totalIndex < 0) {
+        dialogs.showMessage(invalidFileMessage);
+        return {Outcome::Refused};
+    }
+    const qint32 recordCount = ParseAmount(RecordView(content, totalIndex).raw(14, 8));
+    if (recordCount == InvalidAmountMarker) {
+        dialogs.showMessage(invalidFileMessage);
+        return {Outcome::Refused};
+    }
+
+    const RecordView register2(content, 1);
+    const RecordView register3(content, 2);
+    const RecordView identity(content, 3);
+    const RecordView software(content, 4);
+    const QString yearText = register1.raw(34, 4).toString();
+    report.LoadedFromEmpdupe() = QStringLiteral("Yes");
+    report.EmpdupeSlots[1] = yearText;
+    report.EmpdupeSlots[2] = versionText;
+    report.EmpdupeSlots[3] = software.trimmed(12, 80);
+    report.LoadedFileVersion() = version;
+    report.LoadedRecordCount() = recordCount;
+
+    const qint32 year = ParseAmount(yearText);
+    if (year == InvalidAmountMarker) {
+        dialogs.showMessage(invalidFileMessage);
+        return {Outcome::Refused};
+    }
+    if (year < 2012) {
+        dialogs.showMessage(QStringLiteral("This EMPDUPE file is for a year prior to 2012.\n\r\n\rTallyfen "
+                                           "will not be able to load this file."));
+        return {Outcome::Refused};
+    }
+    applyYear(report, yearText, year, dialogs);
+
+    // A damaged count must not make up records: only those before the FILE-TOTAL record are read.
+    const qsizetype present = std::max<qsizetype>(totalIndex - headerRecords, 0);
+    qsizetype payeeRecords = qsizetype(recordCount) - (headerRecords + 1);
+    const bool countShort = payeeRecords > present;
+    if (countShort) {
+        dialogs.showMessage(
+            QStringLiteral("This EMPDUPE file holds %1 records, but its FILE-TOTAL record gives "
+                           "%2.\n\r\n\rThe payees of the records found will be loaded.")
+                .arg(totalIndex + 1)
+                .arg(recordCount));
+        payeeRecords = present;
+    }
+    PayeeLoader loader(report, dialogs);
+    for (qsizetype i = 0; i < payeeRecords; ++i)
+        loader.load(RecordView(content, headerRecords + i), version);
+
+    // One above the last Payee ID given, but never below an ID the Report already used.
+    if (loader.made > 0)
+        report.HighestPayeeID() = std::max(report.HighestPayeeID(), loader.lastPayeeID() + 1);
+    report.PayeeCountText() = QString::number(loader.made);
+    keepSourceDetails(report, register1, register2, register3, identity);
+    dialogs.showMessage(
+        QStringLiteral("All available data has been extracted from this EMPDUPE file.\n\r\n\rYou "
+                       "will now need to select a Payer, a Supplier as well as Update all "
+                       "Payees.\n\r\n\rSee Help for more information."));
+    return {Outcome::Done, loader.made, loader.warnings + (countShort ? 1 : 0)};
+}
+
+QString takeEmpdupeLoadingNotice(Report &report)
+{
+    if (report.LoadedFromEmpdupe() != QLatin1String("Yes") || report.EmpdupeNoticeGiven)
+        return QString();
+    report.EmpdupeNoticeGiven = true;
+    return QStringLiteral(
+        "Take Care. The Payee data has been loaded from an existing EMPDUPE file.\n\r\n\rEMPDUPE "
+        "files do not contain certain data such as allowance and Lump Sum E details.\n\r\n\rIf the "
+        "EMPDUPE file was non-compliant, ensure you add any missing details such as RESC\n\r\n\rSee "
+        "Help for further information.");
+}
+
+} // namespace tallyfen

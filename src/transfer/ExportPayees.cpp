@@ -1,0 +1,146 @@
+#include "ExportPayees.h"
+
+#include "common/Windows1252.h"
+#include "common/WriteAccess.h"
+#include "model/Report.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace tallyfen {
+
+namespace {
+
+const QString exportFilter = QStringLiteral("EMPDUPE Export Files (*.txt)|*.txt|All Files (*.*)|*.*||");
+const QString lineEnd = QStringLiteral("\r\n");
+
+QString incomeTypeLetter(const QString &incomeType)
+{
+    if (incomeType == QLatin1String("Non-Super Pension or Annuity"))
+        return QStringLiteral("P");
+    if (incomeType == QLatin1String("Working Holiday Maker"))
+        return QStringLiteral("H");
+    return QStringLiteral("S");
+}
+
+// The import keeps whatever a quoted field holds, so a text that would otherwise break its line
+// or be taken for a quoted field is written quoted. Every other text is written as it is.
+void appendText(QString &out, const QString &text)
+{
+    const bool quote =
+        text.startsWith(u'"') || text.contains(u'\t') || text.contains(u'\r') || text.contains(u'\n');
+    if (!quote) {
+        out += text;
+        return;
+    }
+    out += u'"';
+    out += QString(text).replace(u'"', QLatin1String("\"\""));
+    out += u'"';
+}
+
+void appendPayee(QString &out, const CCards &payee, std::span<const PayeeColumn> columns,
+                 const QString &typeCode)
+{
+    bool first = true;
+    for (const PayeeColumn &column : columns) {
+        if (!first)
+            out += u'\t';
+        first = false;
+        switch (column.kind) {
+        case PayeeColumn::Text:
+        case PayeeColumn::UpperText:
+        case PayeeColumn::TfnText:
+        case PayeeColumn::FbtExemptFlag:
+            appendText(out, payee.*column.text);
+            break;
+        case PayeeColumn::Number:
+        case PayeeColumn::PayeeIDKey:
+            out += QString::number(payee.*column.number);
+            break;
+        case PayeeColumn::TypeCode:
+            out += typeCode;
+            break;
+        case PayeeColumn::IncomeTypeLetter:
+            out += incomeTypeLetter(payee.*column.text);
+            break;
+        case PayeeColumn::BusIdentifier:
+            appendText(out, isVoluntaryAgreement(payee.BusPaymentType) ? payee.ABN : payee.TFN);
+            break;
+        }
+    }
+    out += lineEnd;
+}
+
+} // namespace
+
+QString payeeExportText(const Report &report, PayeeFileType type)
+{
+    const auto columns = payeeColumns(type);
+    const QString typeCode = payeeTypeCode(type);
+    QString out = typeCode + QStringLiteral(" Payee Export - Designed to mirror the Import Template fields") +
+                  lineEnd + QStringLiteral("Modify as necessary and paste Payee data only into ") + typeCode +
+                  QStringLiteral(" Import Template starting from row 20") + lineEnd;
+    for (int line = 3; line <= 14; ++line)
+        out += lineEnd;
+    QStringList numbers;
+    QStringList headings;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        numbers.append(QString::number(i + 1));
+        headings.append(QLatin1String(columns[i].heading));
+    }
+    out += numbers.join(u'\t') + lineEnd + lineEnd + headings.join(u'\t') + lineEnd + lineEnd + lineEnd;
+
+    bool any = false;
+    for (const auto &[payeeID, payee] : report.Payees) {
+        if (payee.PayeeType != typeCode)
+            continue;
+        appendPayee(out, payee, columns, typeCode);
+        any = true;
+    }
+    return any ? out : QString();
+}
+
+Outcome ExportPayees(const Report &report, PayeeFileType type, const QString &startFolder,
+                     UserDialogs &dialogs)
+{
+    const QString text = payeeExportText(report, type);
+    if (text.isEmpty()) {
+        dialogs.showMessage(QStringLiteral("There are no Payees to Export."));
+        return Outcome::Refused;
+    }
+
+    FileBox box;
+    box.proposedName = payeeTypeCode(type) + QStringLiteral("Export");
+    box.defaultExtension = QStringLiteral("txt");
+    box.filter = exportFilter;
+    box.startFolder = startFolder;
+    box.overwritePrompt = true;
+    QString path = dialogs.saveFileName(box);
+    if (path.isEmpty())
+        return Outcome::Cancelled;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".txt");
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        const QFileInfo target(path);
+        const bool denied = probeWriteAccess(target.absolutePath()) == WriteAccess::Denied ||
+                            (target.exists() && !target.isWritable());
+        dialogs.showMessage(
+            denied ? QStringLiteral("Sorry1 - you do not seem to have write access to this \nfolder, "
+                                    "please try a different location.")
+                   : QStringLiteral("An unknown error has occurred during \nthe file save process - "
+                                    "Ref #2005a."));
+        return Outcome::Failed;
+    }
+    const QByteArray bytes = toWindows1252(text);
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        dialogs.showMessage(
+            QStringLiteral("An unknown error has occurred during \nthe file save process - Ref #2005."));
+        return Outcome::Failed;
+    }
+    dialogs.showMessage(QStringLiteral("Saved."));
+    return Outcome::Done;
+}
+
+} // namespace tallyfen

@@ -1,0 +1,287 @@
+#include "ImportPayees.h"
+
+#include "TabFieldSplitter.h"
+#include "checks/FieldRules.h"
+#include "common/Windows1252.h"
+#include "model/Report.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace tallyfen {
+
+namespace {
+
+const QString importFilter = QStringLiteral("Tab-Delimited Files: (*.txt)|*.txt;||");
+const QString importOrigin = QStringLiteral("Tab Delimited Import");
+
+// Lines 1 to 19 are the header that the export writes; payees start on line 20.
+constexpr int headerLines = 19;
+constexpr qint32 highestAllowedPayeeID = 999999999;
+// How many lines a quoted field may run over before the line is read on its own again.
+constexpr int maxContinuationLines = 20;
+
+// Spreadsheets save "Unicode text" as UTF-8 with a byte order mark; everything else is ANSI.
+QString decodeImportFile(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(QByteArrayView(bytes).sliced(3));
+    return fromWindows1252(bytes);
+}
+
+QString tidied(QStringView field)
+{
+    return isTidy(field) ? field.toString() : tidyText(field.toString());
+}
+
+QString incomeTypeFromLetter(QString letter)
+{
+    if (letter == QLatin1String("S"))
+        return QStringLiteral("Salary or Wages");
+    if (letter == QLatin1String("P"))
+        return QStringLiteral("Non-Super Pension or Annuity");
+    if (letter == QLatin1String("H"))
+        return QStringLiteral("Working Holiday Maker");
+    return letter;
+}
+
+// Walks the decoded file line by line; a line ends at LF, and a CR before it stays in the line.
+class LineCursor
+{
+public:
+    explicit LineCursor(const QString &text) : text(text) {}
+
+    bool atEnd() const { return pos >= text.size(); }
+    QStringView next()
+    {
+        const qsizetype start = pos;
+        const qsizetype end = endOfLine(start);
+        pos = end < text.size() ? end + 1 : end;
+        return QStringView(text).mid(start, end - start);
+    }
+
+    // One payee line, split into splitter. A quoted field may hold line breaks, as a spreadsheet
+    // writes them; such a field joins the following lines only when the joined text makes a
+    // complete payee line, so a stray quote costs no more than its own line.
+    void nextRecord(TabFieldSplitter &splitter, qsizetype columns)
+    {
+        const qsizetype start = pos;
+        const QStringView line = next();
+        splitter.split(line);
+        if (!splitter.endsInsideQuotes())
+            return;
+        qsizetype end = start + line.size();
+        for (int extra = 0; splitter.endsInsideQuotes() && extra < maxContinuationLines && end < text.size();
+             ++extra) {
+            end = endOfLine(end + 1);
+            splitter.split(QStringView(text).mid(start, end - start));
+        }
+        if (!splitter.endsInsideQuotes() && splitter.fields().size() == columns) {
+            pos = end < text.size() ? end + 1 : end;
+            return;
+        }
+        splitter.split(line);
+    }
+
+private:
+    qsizetype endOfLine(qsizetype from) const
+    {
+        const qsizetype lf = text.indexOf(u'\n', from);
+        return lf < 0 ? text.size() : lf;
+    }
+
+    const QString &text;
+    qsizetype pos = 0;
+};
+
+class PayeeImporter
+{
+public:
+    PayeeImporter(Report &report, PayeeFileType type, UserDialogs &dialogs)
+        : report(report), type(type), dialogs(dialogs), columns(payeeColumns(type)),
+          typeCode(payeeTypeCode(type))
+    {
+    }
+
+    // Adds the payee of one line whose field count is right; false when it could not be given a
+    // Payee ID.
+    bool importLine(const QList<QStringView> &fields);
+    void reject(const QList<QStringView> &fields);
+
+    ImportResult result;
+
+private:
+    Report &report;
+    PayeeFileType type;
+    UserDialogs &dialogs;
+    std::span<const PayeeColumn> columns;
+    QString typeCode;
+};
+
+void PayeeImporter::reject(const QList<QStringView> &fields)
+{
+    ++result.rejectedLines;
+    dialogs.showMessage(
+        QStringLiteral("Payee with ID '") + fields.value(0).toString() +
+        QStringLiteral("' could not be imported as there was a problem with one or more fields."));
+}
+
+bool PayeeImporter::importLine(const QList<QStringView> &fields)
+{
+    CCards payee;
+    payee.PayeeType = typeCode;
+    payee.DataSource = importOrigin;
+    int invalidAmounts = 0;
+    qint32 payeeID = 0;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const PayeeColumn &column = columns[i];
+        const QStringView field = fields[i];
+        switch (column.kind) {
+        case PayeeColumn::Text:
+            payee.*column.text = tidied(field);
+            break;
+        case PayeeColumn::UpperText:
+            payee.*column.text = tidied(field).toUpper();
+            break;
+        case PayeeColumn::Number:
+            payee.*column.number = ParseAmount(field);
+            if (payee.*column.number == InvalidAmountMarker)
+                ++invalidAmounts;
+            break;
+        case PayeeColumn::PayeeIDKey:
+            payeeID = ParseAmount(field);
+            if (payeeID == InvalidAmountMarker)
+                payeeID = 1000000;
+            break;
+        case PayeeColumn::TypeCode:
+            break;
+        case PayeeColumn::IncomeTypeLetter:
+            payee.*column.text = incomeTypeFromLetter(tidied(field).toUpper());
+            break;
+        case PayeeColumn::TfnText:
+            payee.*column.text = removeSpaces(tidied(field));
+            break;
+        case PayeeColumn::BusIdentifier:
+            // The payment type is column 4, already read.
+            if (isVoluntaryAgreement(payee.BusPaymentType)) {
+                payee.ABN = removeSpaces(tidied(field));
+                payee.TFN = QStringLiteral("000000000");
+            } else {
+                payee.TFN = removeSpaces(tidied(field));
+                payee.ABN = QStringLiteral("00000000000");
+            }
+            break;
+        case PayeeColumn::FbtExemptFlag:
+            if (report.ReportYearNumber < 2017 || field.isEmpty())
+                payee.*column.text = QStringLiteral(" ");
+            else
+                payee.*column.text = field.toString().toUpper();
+            break;
+        }
+    }
+
+    qint32 &highest = report.HighestPayeeID();
+    highest = std::max(highest, payeeID);
+    if (report.Payees.contains(payeeID)) {
+        // The next ID above every ID in use, so that a stale HighestPayeeID can never replace a
+        // payee, and never beyond the nine digits a Payee ID may have.
+        const qint64 next = qint64(std::max(highest, report.Payees.largestID())) + 1;
+        if (next > highestAllowedPayeeID)
+            return false;
+        payeeID = qint32(next);
+        highest = payeeID;
+    }
+    payee.PayeeID = payeeID;
+    report.Payees.store(std::move(payee));
+    ++result.imported;
+
+    if (invalidAmounts > 0) {
+        ++result.flaggedPayees;
+        dialogs.showMessage(
+            QStringLiteral("Take care with Payee ID '") + QString::number(payeeID) +
+            (type == PayeeFileType::INB
+                 ? QStringLiteral("'. One or more numerical fields where changed to 999999 as the "
+                                  "import field was invalid.")
+                 : QStringLiteral("'. One or more numerical \nfields where changed to 999999 as "
+                                  "the import field was invalid.")));
+    }
+    return true;
+}
+
+} // namespace
+
+ImportResult ImportPayees(Report &report, PayeeFileType type, UserDialogs &dialogs)
+{
+    FileBox box;
+    box.filter = importFilter;
+    box.mustExist = true;
+    report.AddOrigin() = importOrigin;
+    const QString path = dialogs.openFileName(box);
+    if (path.isEmpty())
+        return {};
+
+    const QFileInfo info(path);
+    report.SourcePath() = info.absoluteFilePath();
+    report.SourceFileName() = info.fileName();
+    report.SourceFolder() = info.absolutePath();
+
+    QFile file(path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        dialogs.showMessage(QStringLiteral("ERROR: Cannot open file"));
+        return {Outcome::Failed};
+    }
+    file.close();
+    return importPayeeBytes(report, type, std::move(bytes), dialogs);
+}
+
+ImportResult importPayeeBytes(Report &report, PayeeFileType type, QByteArray bytes, UserDialogs &dialogs)
+{
+    const QString text = decodeImportFile(bytes);
+    bytes.clear();
+    const qsizetype columns = qsizetype(payeeColumns(type).size());
+    LineCursor lines(text);
+    for (int skipped = 0; skipped < headerLines && !lines.atEnd(); ++skipped)
+        lines.next();
+    TabFieldSplitter splitter;
+    if (!lines.atEnd())
+        lines.nextRecord(splitter, columns);
+    if (splitter.fields().size() != columns) {
+        dialogs.showMessage(
+            QStringLiteral("This file cannot be imported as number of fields per line is not %1. "
+                           "\n\nSee Help for more information.")
+                .arg(columns));
+        return {Outcome::Refused};
+    }
+
+    PayeeImporter importer(report, type, dialogs);
+    for (;;) {
+        const QList<QStringView> &fields = splitter.fields();
+        if (fields.size() != columns || !importer.importLine(fields))
+            importer.reject(fields);
+        if (lines.atEnd())
+            break;
+        lines.nextRecord(splitter, columns);
+    }
+
+    ImportResult result = importer.result;
+    if (result.imported > 0) {
+        dialogs.showMessage(
+            QStringLiteral(
+                "Imported data for %1 payees. \n\nIf this is greater than the number you intended to "
+                "import, you may have imported some blank lines, which you will need to delete. \n\nYou "
+                "should now click Check All to perform required edit checks.")
+                .arg(result.imported));
+        result.outcome = Outcome::Done;
+    } else {
+        dialogs.showMessage(QStringLiteral("No Payee data imported. See Help for assistance."));
+        result.outcome = Outcome::Refused;
+    }
+    return result;
+}
+
+} // namespace tallyfen

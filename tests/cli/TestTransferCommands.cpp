@@ -1,0 +1,178 @@
+#include "cli/Cli.h"
+#include "common/SilentDialogs.h"
+#include "empdupe/EmpdupeSummary.h"
+#include "empdupe/GenerateEmpdupe.h"
+#include "model/Report.h"
+#include "model/ReportFile.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestEnvironment.h"
+#include "transfer/ImportFiles.h"
+
+#include "support/TestMain.h"
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+namespace tallyfen {
+
+class TestTransferCommands : public QObject
+{
+    Q_OBJECT
+
+    struct Run
+    {
+        int code;
+        QString err;
+    };
+
+    static Run run(const QStringList &arguments)
+    {
+        QString out;
+        QString err;
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        const int code = runCli(arguments, outStream, errStream);
+        errStream.flush();
+        return {code, err};
+    }
+
+    QString path(const QString &name) const { return dir->filePath(name); }
+
+    void writeFile(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(path(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write fixture");
+    }
+
+    Report readReport(const QString &name)
+    {
+        Report report;
+        SilentDialogs dialogs;
+        ReportFile::read(path(name), report, dialogs);
+        return report;
+    }
+
+    QString newReport()
+    {
+        const QString report = path(QStringLiteral("r.tlyf"));
+        if (run({"new", report, "--year", "2018"}).code != 0)
+            qFatal("cannot make a Report");
+        return report;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { environment = std::make_unique<TestEnvironment>(); }
+    void init() { dir = std::make_unique<QTemporaryDir>(); }
+
+    void importSavesTheReport()
+    {
+        const QString report = newReport();
+        writeFile("inb.txt", importFile({payeeLine(52, {{1, "4"}, {6, "Good"}}),
+                                         payeeLine(52, {{1, "5"}, {6, "Odd"}, {24, "1.5"}})}));
+        const Run imported = run({"import", report, "--type", "INB", path("inb.txt")});
+        QCOMPARE(imported.code, 1);
+        QVERIFY(imported.err.startsWith("Take care with Payee ID '5'."));
+        const Report saved = readReport("r.tlyf");
+        QCOMPARE(saved.Payees.count(), 2);
+        QCOMPARE(saved.Payees.find(4)->Surname, QStringLiteral("Good"));
+        QCOMPARE(saved.Payees.find(5)->Gross, 999999);
+        QCOMPARE(saved.HighestPayeeID(), 5);
+        QCOMPARE(saved.SourceFileName(), QStringLiteral("inb.txt"));
+
+        writeFile("etp.txt", importFile({payeeLine(24, {{1, "1"}, {6, "Clean"}})}));
+        QCOMPARE(run({"import", report, "--type", "etp", path("etp.txt")}).code, 0);
+        QCOMPARE(readReport("r.tlyf").Payees.count(), 3);
+    }
+
+    void importRefusals()
+    {
+        const QString report = newReport();
+        const QByteArray before = [&] {
+            QFile file(report);
+            file.open(QIODevice::ReadOnly);
+            return file.readAll();
+        }();
+        writeFile("inb.txt", importFile({payeeLine(52, {{1, "4"}})}));
+        QCOMPARE(run({"import", report, "--type", "ABC", path("inb.txt")}).code, 2);
+        QCOMPARE(run({"import", report, path("inb.txt")}).code, 2);
+        const Run wrongType = run({"import", report, "--type", "BUS", path("inb.txt")});
+        QCOMPARE(wrongType.code, 3);
+        QVERIFY(
+            wrongType.err.startsWith("This file cannot be imported as number of fields per line is not 27."));
+        const Run missing = run({"import", report, "--type", "INB", path("none.txt")});
+        QCOMPARE(missing.code, 3);
+        QCOMPARE(missing.err, QStringLiteral("ERROR: Cannot open file\n"));
+        QFile file(report);
+        file.open(QIODevice::ReadOnly);
+        QCOMPARE(file.readAll(), before);
+    }
+
+    void exportWritesTheFile()
+    {
+        const QString report = newReport();
+        writeFile("bus.txt",
+                  importFile({payeeLine(27, {{1, "2"}, {4, "Voluntary Agreement"}, {5, "53 004 085 616"}})}));
+        QCOMPARE(run({"import", report, "--type", "BUS", path("bus.txt")}).code, 0);
+
+        const Run none = run({"export", report, "--type", "INB", "--output", path("inb")});
+        QCOMPARE(none.code, 1);
+        QCOMPARE(none.err, QStringLiteral("There are no Payees to Export.\n"));
+        QVERIFY(!QFile::exists(path("inb.txt")));
+
+        const Run written = run({"export", report, "--type", "BUS", "--output", path("out")});
+        QCOMPARE(written.code, 0);
+        QCOMPARE(written.err, QStringLiteral("Saved.\n"));
+        QFile file(path("out.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("\r\n2\t\tBUS\tVoluntary Agreement\t53004085616\t"));
+
+        QCOMPARE(run({"export", report, "--type", "BUS", "--output", path("out.txt")}).code, 3);
+        QCOMPARE(run({"export", report, "--type", "BUS", "--output", path("out.txt"), "--yes"}).code, 0);
+        QCOMPARE(run({"export", report, "--type", "BUS"}).code, 2);
+    }
+
+    void loadEmpdupeMakesANewReport()
+    {
+        Report source;
+        source.ReportYear = QStringLiteral("2018");
+        source.ReportYearNumber = 2018;
+        CCards payee;
+        payee.PayeeID = 4;
+        payee.PayeeType = QStringLiteral("INB");
+        payee.Surname = QStringLiteral("Smith");
+        payee.Postcode = 2000;
+        source.storePayee(payee);
+        ScriptedDialogs generating;
+        generating.chooseFile(path("EMPDUPE.A01"));
+        EmpdupeSummary summary;
+        QCOMPARE(GenerateEmpdupe(source, dir->path(), summary, generating), Outcome::Done);
+        writeFile("inb.txt", importFile({payeeLine(52, {{1, "4"}})}));
+
+        const Run loaded = run({"load-empdupe", path("EMPDUPE.A01"), "--output", path("loaded.tlyf")});
+        QCOMPARE(loaded.code, 0);
+        QVERIFY(loaded.err.startsWith("All available data has been extracted from this EMPDUPE file."));
+        const Report fromFile = readReport("loaded.tlyf");
+        QCOMPARE(fromFile.Payees.count(), 1);
+        QCOMPARE(fromFile.Payees.find(1)->Surname, QStringLiteral("Smith"));
+        QCOMPARE(fromFile.ReportYear, QStringLiteral("2018"));
+        QCOMPARE(fromFile.LoadedFromEmpdupe(), QStringLiteral("Yes"));
+
+        QCOMPARE(run({"load-empdupe", path("EMPDUPE.A01"), "--output", path("loaded.tlyf")}).code, 3);
+        QCOMPARE(run({"load-empdupe", path("EMPDUPE.A01")}).code, 2);
+        const Run refused = run({"load-empdupe", path("inb.txt"), "--output", path("other.tlyf")});
+        QCOMPARE(refused.code, 3);
+        QVERIFY(refused.err.startsWith("This does not appear to be a valid EMPDUPE file."));
+        QVERIFY(!QFile::exists(path("other.tlyf")));
+    }
+
+private:
+    std::unique_ptr<TestEnvironment> environment;
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+} // namespace tallyfen
+
+TALLYFEN_TEST_MAIN(tallyfen::TestTransferCommands)
+#include "TestTransferCommands.moc"

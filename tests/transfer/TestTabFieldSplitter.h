@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QObject>
+
+class TestTabFieldSplitter : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void split_data();
+    void split();
+    void fieldsOutliveTheirLineWhileUnquoted();
+};
