@@ -31,9 +31,10 @@ void Report::reset()
     ReportYearNumber = keptYearNumber;
 }
 
-qint32 Report::offeredPayeeID() const
+qint64 Report::offeredPayeeID() const
 {
-    return HighestPayeeID() + 1;
+    // Wider than a Payee ID, so that an imported ID at the top of the range cannot wrap around.
+    return qint64(HighestPayeeID()) + 1;
 }
 
 void Report::storePayee(const CCards &record)

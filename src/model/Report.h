@@ -145,7 +145,7 @@ public:
 
     // Payee IDs: a new payee is offered HighestPayeeID + 1, and storing one raises
     // HighestPayeeID to it.
-    qint32 offeredPayeeID() const;
+    qint64 offeredPayeeID() const;
     void storePayee(const CCards &record);
 };
 

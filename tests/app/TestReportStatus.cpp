@@ -129,7 +129,7 @@ void TestReportStatus::yearChange()
     QVERIFY(applyReportYear(report, QStringLiteral("2022"), dialogs));
     for (const char *type : {"INB", "ETP", "BUS"}) {
         CCards payee;
-        payee.PayeeID = report.offeredPayeeID();
+        payee.PayeeID = qint32(report.offeredPayeeID());
         payee.PayeeType = QLatin1String(type);
         payee.Checked = QStringLiteral("Yes");
         payee.StartDay = payee.EndDay = QStringLiteral("15");

@@ -102,11 +102,13 @@ void TestPayees::newPayeeID()
 void TestPayees::highestPayeeIDOnlyRises()
 {
     Report report;
-    QCOMPARE(report.offeredPayeeID(), 1);
+    QCOMPARE(report.offeredPayeeID(), Q_INT64_C(1));
     report.storePayee(filledRecord(5));
     report.storePayee(filledRecord(3));
     QCOMPARE(report.HighestPayeeID(), 5);
-    QCOMPARE(report.offeredPayeeID(), 6);
+    QCOMPARE(report.offeredPayeeID(), Q_INT64_C(6));
+    report.HighestPayeeID() = 2147483647; // an imported ID as it was read
+    QCOMPARE(report.offeredPayeeID(), Q_INT64_C(2147483648));
 }
 
 void TestPayees::resetEmptiesEverythingButYearNumber()
@@ -133,7 +135,7 @@ void TestPayees::resetEmptiesEverythingButYearNumber()
     QCOMPARE(report.PayerDate(), 0);
     QVERIFY(report.ReportYear.isEmpty());
     QVERIFY(report.Payees.isEmpty());
-    QCOMPARE(report.offeredPayeeID(), 1);
+    QCOMPARE(report.offeredPayeeID(), Q_INT64_C(1));
     QCOMPARE(report.ReportYearNumber, 2022);
 }
 
