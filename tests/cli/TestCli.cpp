@@ -1,3 +1,4 @@
+#include "checks/SamplePayees.h"
 #include "cli/Cli.h"
 #include "model/PayerList.h"
 #include "model/Report.h"
@@ -78,6 +79,7 @@ private Q_SLOTS:
     void saveOnAFullDiskKeepsOldFile();
     void payersListExportImport();
     void setPayerAndSupplier();
+    void bureauFromNothingToLodgementFile();
     void version();
     void checkUpdate_data();
     void checkUpdate();
@@ -436,6 +438,63 @@ void TestCli::checkUpdateUsesTheSetting()
     QCOMPARE(run.err, QStringLiteral("Latest Version is 8.0.0.0\n"));
     QCOMPARE(run.code, 0);
     QCOMPARE(cli({"check-update", "extra"}).code, 2);
+}
+
+// The whole road without the desktop: new, set-payer, set-supplier, import, check --save,
+// generate; then the Payer leaves the Payer List and generation is refused.
+void TestCli::bureauFromNothingToLodgementFile()
+{
+    PayerList list;
+    CPayers payer = acme(QStringLiteral("ACME PTY LTD"));
+    payer.Suburb = QStringLiteral("SYDNEY");
+    payer.State = QStringLiteral("NSW");
+    payer.PCode = QStringLiteral("2000");
+    payer.ContactName = QStringLiteral("JO BLOGGS");
+    payer.ContactTelephone = QStringLiteral("02 9999 9999");
+    list.store(payer.key(), payer);
+    QVERIFY(list.write(livePayerList(*environment)));
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("User Preferences"));
+    const QList<std::pair<const char *, const char *>> supplier = {
+        {"Supplier Name", "BUREAU PTY LTD"}, {"Supplier ABN", "51824753556"}, {"Supplier SLine 1", "2 HIGH ST"},
+        {"Supplier SSuburb", "PERTH"},      {"Supplier SState", "WA"},       {"Supplier SPCode", "6000"},
+        {"Supplier PLine 1", "PO BOX 9"},   {"Supplier PSuburb", "PERTH"},   {"Supplier PState", "WA"},
+        {"Supplier PPCode", "6000"},        {"Supplier Contact", "SAM"},     {"Supplier Phone", "08 9999 9999"}};
+    for (const auto &[name, value] : supplier)
+        settings.setValue(QLatin1String(name), QLatin1String(value));
+    settings.endGroup();
+    settings.sync();
+
+    // The payees arrive as a tab-delimited file exported from another Report.
+    Report source;
+    source.ReportYear = QStringLiteral("2024");
+    for (qint32 id : {7, 8}) {
+        CCards payee = sampleInb(2024);
+        payee.PayeeID = id;
+        source.storePayee(payee);
+    }
+    QString error;
+    QVERIFY(ReportFile::write(path("source.tlyf"), source, &error));
+    QCOMPARE(cli({"export", path("source.tlyf"), "--type", "INB", "--output", path("payees.txt")}).code, 0);
+
+    QCOMPARE(cli({"new", path("r.tlyf"), "--year", "2024"}).code, 0);
+    QCOMPARE(cli({"set-payer", path("r.tlyf"), payer.key()}).code, 0);
+    QCOMPARE(cli({"set-supplier", path("r.tlyf"), "--default"}).code, 0);
+    QCOMPARE(cli({"import", path("r.tlyf"), "--type", "INB", path("payees.txt")}).code, 0);
+    const Run checked = cli({"check", path("r.tlyf"), "--save"});
+    QCOMPARE(checked.code, 0);
+    QCOMPARE(checked.out, QStringLiteral("7\tYes\n8\tYes\n"));
+
+    qputenv("SOURCE_DATE_EPOCH", "1719792000");
+    const Run generated = cli({"generate", path("r.tlyf"), "--output", path("EMPDUPE.A01"), "--yes"});
+    qunsetenv("SOURCE_DATE_EPOCH");
+    QCOMPARE(generated.code, 0);
+    QCOMPARE(readAll(path("EMPDUPE.A01")).size(), 628 * (2 + 6));
+
+    QVERIFY(PayerList().write(livePayerList(*environment)));
+    QFile::remove(path("EMPDUPE.A01"));
+    QCOMPARE(cli({"generate", path("r.tlyf"), "--output", path("EMPDUPE.A01")}).code, 3);
+    QVERIFY(!QFile::exists(path("EMPDUPE.A01")));
 }
 
 TALLYFEN_TEST_MAIN(TestCli)
