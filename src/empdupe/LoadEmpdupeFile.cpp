@@ -2,11 +2,10 @@
 
 #include "EmpdupeRecord.h"
 #include "checks/FieldRules.h"
+#include "common/ReadWholeFile.h"
 #include "common/Windows1252.h"
 #include "model/Report.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -430,21 +429,13 @@ LoadResult LoadEmpdupeFile(Report &report, UserDialogs &dialogs)
     const QString path = dialogs.openFileName(box);
     if (path.isEmpty())
         return {};
-    const QFileInfo info(path);
-    report.SourcePath() = info.absoluteFilePath();
-    report.SourceFileName() = info.fileName();
-    report.SourceFolder() = info.absolutePath();
-
-    QFile file(path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+    report.rememberSourceFile(path);
+    std::optional<QByteArray> bytes = readWholeFile(path);
+    if (!bytes) {
         dialogs.showMessage(QStringLiteral("ERROR: Cannot open file"));
         return {Outcome::Failed};
     }
-    file.close();
-    return loadEmpdupeBytes(report, std::move(bytes), dialogs);
+    return loadEmpdupeBytes(report, std::move(*bytes), dialogs);
 }
 
 LoadResult loadEmpdupeBytes(Report &report, QByteArray bytes, UserDialogs &dialogs)

@@ -1,5 +1,7 @@
 #include "Report.h"
 
+#include <QFileInfo>
+
 namespace tallyfen {
 
 static const char *const payerNames[PayerItemCount] = {
@@ -29,6 +31,14 @@ void Report::reset()
     const qint32 keptYearNumber = ReportYearNumber;
     *this = Report();
     ReportYearNumber = keptYearNumber;
+}
+
+void Report::rememberSourceFile(const QString &path)
+{
+    const QFileInfo info(path);
+    SourcePath() = info.absoluteFilePath();
+    SourceFileName() = info.fileName();
+    SourceFolder() = info.absolutePath();
 }
 
 qint64 Report::offeredPayeeID() const

@@ -143,6 +143,9 @@ public:
     qint64 &PayerDate() { return Dates[1]; }
     qint64 PayerDate() const { return Dates[1]; }
 
+    // The file last imported or loaded as EMPDUPE: its full path, name and folder.
+    void rememberSourceFile(const QString &path);
+
     // Payee IDs: a new payee is offered HighestPayeeID + 1, and storing one raises
     // HighestPayeeID to it.
     qint64 offeredPayeeID() const;

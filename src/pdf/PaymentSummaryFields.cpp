@@ -1,6 +1,7 @@
 #include "PaymentSummaryFields.h"
 
 #include "model/CCards.h"
+#include "model/PayeeCodes.h"
 #include "model/Report.h"
 
 namespace tallyfen {
@@ -44,15 +45,6 @@ public:
 private:
     QString printZero;
 };
-
-QString incomeTypeLetter(const QString &incomeType)
-{
-    if (incomeType == QLatin1String("Non-Super Pension or Annuity"))
-        return QStringLiteral("P");
-    if (incomeType == QLatin1String("Working Holiday Maker"))
-        return QStringLiteral("H");
-    return QStringLiteral("S");
-}
 
 void fillInb(Filling &f, const CCards &p, const Report &report)
 {

@@ -1,11 +1,11 @@
 #include "ExportPayees.h"
 
 #include "common/Windows1252.h"
-#include "common/WriteAccess.h"
+#include "common/SaveWholeFile.h"
+#include "model/PayeeCodes.h"
 #include "model/Report.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace tallyfen {
 
@@ -13,15 +13,6 @@ namespace {
 
 const QString exportFilter = QStringLiteral("EMPDUPE Export Files (*.txt)|*.txt|All Files (*.*)|*.*||");
 const QString lineEnd = QStringLiteral("\r\n");
-
-QString incomeTypeLetter(const QString &incomeType)
-{
-    if (incomeType == QLatin1String("Non-Super Pension or Annuity"))
-        return QStringLiteral("P");
-    if (incomeType == QLatin1String("Working Holiday Maker"))
-        return QStringLiteral("H");
-    return QStringLiteral("S");
-}
 
 // The import keeps whatever a quoted field holds, so a text that would otherwise break its line
 // or be taken for a quoted field is written quoted. Every other text is written as it is.
@@ -121,20 +112,18 @@ Outcome ExportPayees(const Report &report, PayeeFileType type, const QString &st
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".txt");
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        const QFileInfo target(path);
-        const bool denied = probeWriteAccess(target.absolutePath()) == WriteAccess::Denied ||
-                            (target.exists() && !target.isWritable());
-        dialogs.showMessage(
-            denied ? QStringLiteral("Sorry1 - you do not seem to have write access to this \nfolder, "
-                                    "please try a different location.")
-                   : QStringLiteral("An unknown error has occurred during \nthe file save process - "
-                                    "Ref #2005a."));
-        return Outcome::Failed;
-    }
     const QByteArray bytes = toWindows1252(text);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    switch (saveWholeFile(path, [&bytes](QIODevice &file) { return writeAll(file, bytes); })) {
+    case SaveResult::Saved:
+        break;
+    case SaveResult::AccessDenied:
+        dialogs.showMessage(writeAccessMessage());
+        return Outcome::Failed;
+    case SaveResult::NotCreated:
+        dialogs.showMessage(
+            QStringLiteral("An unknown error has occurred during \nthe file save process - Ref #2005a."));
+        return Outcome::Failed;
+    case SaveResult::WriteFailed:
         dialogs.showMessage(
             QStringLiteral("An unknown error has occurred during \nthe file save process - Ref #2005."));
         return Outcome::Failed;

@@ -2,11 +2,10 @@
 
 #include "TabFieldSplitter.h"
 #include "checks/FieldRules.h"
+#include "common/ReadWholeFile.h"
 #include "common/Windows1252.h"
 #include "model/Report.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -222,21 +221,13 @@ ImportResult ImportPayees(Report &report, PayeeFileType type, UserDialogs &dialo
     if (path.isEmpty())
         return {};
 
-    const QFileInfo info(path);
-    report.SourcePath() = info.absoluteFilePath();
-    report.SourceFileName() = info.fileName();
-    report.SourceFolder() = info.absolutePath();
-
-    QFile file(path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+    report.rememberSourceFile(path);
+    std::optional<QByteArray> bytes = readWholeFile(path);
+    if (!bytes) {
         dialogs.showMessage(QStringLiteral("ERROR: Cannot open file"));
         return {Outcome::Failed};
     }
-    file.close();
-    return importPayeeBytes(report, type, std::move(bytes), dialogs);
+    return importPayeeBytes(report, type, std::move(*bytes), dialogs);
 }
 
 ImportResult importPayeeBytes(Report &report, PayeeFileType type, QByteArray bytes, UserDialogs &dialogs)
