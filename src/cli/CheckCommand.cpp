@@ -2,7 +2,7 @@
 
 #include "Cli.h"
 #include "CliDialogs.h"
-#include "CliSession.h"
+#include "CliWorkspace.h"
 #include "checks/CheckAll.h"
 #include "checks/PayeeListSort.h"
 #include "model/Report.h"
@@ -48,12 +48,12 @@ private:
 
 int checkCommand(const QString &path, bool save, QTextStream &out, QTextStream &err)
 {
-    CliSession session(err, false);
-    if (session.open(path) == ExitRefused)
+    CliWorkspace workspace(err, false);
+    if (workspace.open(path) == ExitRefused)
         return ExitRefused;
-    CliDialogs &dialogs = session.dialogs;
-    Report &report = session.report;
-    ReportDocument &document = session.document;
+    CliDialogs &dialogs = workspace.dialogs;
+    Report &report = workspace.report;
+    ReportDocument &document = workspace.document;
 
     HeldMessages held(dialogs);
     PayeeListSort sort;

@@ -2,7 +2,7 @@
 
 #include "CheckCommand.h"
 #include "CliCommand.h"
-#include "CliSession.h"
+#include "CliWorkspace.h"
 #include "EmpdupeCommands.h"
 #include "PayeeTransferCommands.h"
 #include "PayerCommands.h"
@@ -31,32 +31,32 @@ using Command = CliCommand;
 
 int newCommand(Context &c)
 {
-    CliSession session(c.err, c.parser.isSet(yesOption()));
-    if (!applyReportYear(session.report, c.parser.value(QStringLiteral("year")), session.dialogs)) {
+    CliWorkspace workspace(c.err, c.parser.isSet(yesOption()));
+    if (!applyReportYear(workspace.report, c.parser.value(QStringLiteral("year")), workspace.dialogs)) {
         c.err << "The year must be one of " << reportYearChoices().join(QStringLiteral(", ")) << ".\n";
         return ExitUsage;
     }
-    return session.saveAs(c.parser.positionalArguments().at(0));
+    return workspace.saveAs(c.parser.positionalArguments().at(0));
 }
 
 int saveAsCommand(Context &c)
 {
-    CliSession session(c.err, c.parser.isSet(yesOption()));
+    CliWorkspace workspace(c.err, c.parser.isSet(yesOption()));
     const QStringList files = c.parser.positionalArguments();
-    const int opened = session.open(files.at(0));
+    const int opened = workspace.open(files.at(0));
     if (opened == ExitRefused)
         return opened;
-    const int saved = session.saveAs(files.at(1));
+    const int saved = workspace.saveAs(files.at(1));
     return saved == ExitDone ? opened : saved;
 }
 
 int showCommand(Context &c)
 {
-    CliSession session(c.err, false);
-    const int opened = session.open(c.parser.positionalArguments().at(0));
+    CliWorkspace workspace(c.err, false);
+    const int opened = workspace.open(c.parser.positionalArguments().at(0));
     if (opened == ExitRefused)
         return opened;
-    const Report &report = session.report;
+    const Report &report = workspace.report;
     if (c.parser.isSet(QStringLiteral("json"))) {
         writeReportJson(report, c.out);
     } else {

@@ -2,7 +2,7 @@
 
 #include "Cli.h"
 #include "CliDialogs.h"
-#include "CliSession.h"
+#include "CliWorkspace.h"
 #include "empdupe/EmpdupeSummary.h"
 #include "empdupe/GenerateEmpdupe.h"
 #include "empdupe/RemoveLineBreaks.h"
@@ -75,12 +75,12 @@ int generateCommand(const QCommandLineParser &parser, QTextStream &err)
         generatedAt = QDateTime::fromSecsSinceEpoch(seconds).toLocalTime();
     }
 
-    CliSession session(err, parser.isSet(yesOption));
-    if (session.open(parser.positionalArguments().at(0)) == ExitRefused)
+    CliWorkspace workspace(err, parser.isSet(yesOption));
+    if (workspace.open(parser.positionalArguments().at(0)) == ExitRefused)
         return ExitRefused;
-    CliDialogs &dialogs = session.dialogs;
-    const Report &report = session.report;
-    if (session.document.openedInPart()) {
+    CliDialogs &dialogs = workspace.dialogs;
+    const Report &report = workspace.report;
+    if (workspace.document.openedInPart()) {
         err << "The Report was read only in part, so nothing was generated.\n";
         return ExitRefused;
     }

@@ -1,7 +1,7 @@
 #include "PayeeTransferCommands.h"
 
 #include "Cli.h"
-#include "CliSession.h"
+#include "CliWorkspace.h"
 #include "empdupe/LoadEmpdupeFile.h"
 #include "transfer/ExportPayees.h"
 #include "transfer/ImportPayees.h"
@@ -38,21 +38,21 @@ int importPayees(CliContext &c)
     if (!type)
         return ExitUsage;
     const QStringList args = c.parser.positionalArguments();
-    CliSession session(c.err, false);
-    const int opened = session.open(args.at(0));
+    CliWorkspace workspace(c.err, false);
+    const int opened = workspace.open(args.at(0));
     if (opened == ExitRefused)
         return opened;
     // Writing back a Report that was read only in part would lose the rest of it.
-    if (session.document.openedInPart()) {
+    if (workspace.document.openedInPart()) {
         c.err << "The Report was read only in part, so nothing was imported.\n";
         return ExitRefused;
     }
-    session.dialogs.queuePath(args.at(1));
-    const ImportResult result = ImportPayees(session.report, *type, session.dialogs);
+    workspace.dialogs.queuePath(args.at(1));
+    const ImportResult result = ImportPayees(workspace.report, *type, workspace.dialogs);
     if (result.imported == 0)
         return ExitRefused;
-    session.document.setModified();
-    if (const int saved = session.save(); saved != ExitDone)
+    workspace.document.setModified();
+    if (const int saved = workspace.save(); saved != ExitDone)
         return saved;
     return result.rejectedLines == 0 && result.flaggedPayees == 0 ? ExitDone : ExitProblems;
 }
@@ -68,13 +68,13 @@ int exportPayees(CliContext &c)
         c.err << usage;
         return ExitUsage;
     }
-    CliSession session(c.err, c.parser.isSet(yesOption()));
-    const int opened = session.open(c.parser.positionalArguments().at(0));
+    CliWorkspace workspace(c.err, c.parser.isSet(yesOption()));
+    const int opened = workspace.open(c.parser.positionalArguments().at(0));
     if (opened == ExitRefused)
         return opened;
-    session.dialogs.queuePath(output);
-    switch (ExportPayees(session.report, *type, session.preferences.folder(Preferences::EmpdupeFolder),
-                         session.dialogs)) {
+    workspace.dialogs.queuePath(output);
+    switch (ExportPayees(workspace.report, *type, workspace.preferences.folder(Preferences::EmpdupeFolder),
+                         workspace.dialogs)) {
     case Outcome::Done:
         return opened;
     case Outcome::Refused:
@@ -93,13 +93,13 @@ int loadEmpdupe(CliContext &c)
         c.err << "Usage: tallyfen-cli load-empdupe FILE --output REPORT [--yes]\n";
         return ExitUsage;
     }
-    CliSession session(c.err, c.parser.isSet(yesOption()));
-    session.dialogs.queuePath(c.parser.positionalArguments().at(0));
-    const LoadResult result = LoadEmpdupeFile(session.report, session.dialogs);
+    CliWorkspace workspace(c.err, c.parser.isSet(yesOption()));
+    workspace.dialogs.queuePath(c.parser.positionalArguments().at(0));
+    const LoadResult result = LoadEmpdupeFile(workspace.report, workspace.dialogs);
     if (result.outcome != Outcome::Done)
         return ExitRefused;
-    session.document.setModified();
-    if (const int saved = session.saveAs(output); saved != ExitDone)
+    workspace.document.setModified();
+    if (const int saved = workspace.saveAs(output); saved != ExitDone)
         return saved;
     return result.warnings == 0 ? ExitDone : ExitProblems;
 }

@@ -1,7 +1,7 @@
 #include "PayerCommands.h"
 
 #include "Cli.h"
-#include "CliSession.h"
+#include "CliWorkspace.h"
 #include "app/PayerMaintenance.h"
 #include "app/SupplierDetails.h"
 
@@ -18,11 +18,11 @@ static const char *const payerFieldNames[CPayers::TextCount] = {
     "Branch", "AddressLine1", "AddressLine2", "Suburb", "State", "PCode", "Country", "ContactName",
     "ContactTelephone", "FaxNo"};
 
-static int listPayers(CliContext &c, CliSession &session)
+static int listPayers(CliContext &c, CliWorkspace &workspace)
 {
     if (c.parser.isSet(QStringLiteral("json"))) {
         QJsonArray entries;
-        for (const auto &[key, payer] : session.payerList) {
+        for (const auto &[key, payer] : workspace.payerList) {
             QJsonObject entry{{QStringLiteral("Key"), key}};
             for (int i = 0; i < CPayers::TextCount; ++i)
                 entry.insert(QLatin1String(payerFieldNames[i]), payer.*CPayers::texts()[i]);
@@ -31,7 +31,7 @@ static int listPayers(CliContext &c, CliSession &session)
         }
         c.out << QJsonDocument(entries).toJson(QJsonDocument::Indented);
     } else {
-        for (const auto &[key, payer] : session.payerList)
+        for (const auto &[key, payer] : workspace.payerList)
             c.out << key << '\t' << payer.LegalName << '\t' << payer.TradingName << '\t' << groupedABN(payer.ABN)
                   << '\n';
     }
@@ -48,33 +48,33 @@ static int payers(CliContext &c)
         c.err << "Usage: tallyfen-cli payers list [--json] | export FILE | import FILE [--yes]\n";
         return ExitUsage;
     }
-    CliSession session(c.err, c.parser.isSet(yesOption()));
-    if (const int loaded = session.loadPayerList(); loaded != ExitDone)
+    CliWorkspace workspace(c.err, c.parser.isSet(yesOption()));
+    if (const int loaded = workspace.loadPayerList(); loaded != ExitDone)
         return loaded;
     if (action == QLatin1String("list"))
-        return listPayers(c, session);
-    PayerMaintenance maintenance(session.payerList, session.preferences, session.report);
-    session.dialogs.queuePath(args.at(1));
+        return listPayers(c, workspace);
+    PayerMaintenance maintenance(workspace.payerList, workspace.preferences, workspace.report);
+    workspace.dialogs.queuePath(args.at(1));
     const Outcome outcome =
-        action == QLatin1String("export") ? maintenance.exportList(session.dialogs) : maintenance.importList(session.dialogs);
+        action == QLatin1String("export") ? maintenance.exportList(workspace.dialogs) : maintenance.importList(workspace.dialogs);
     return outcome == Outcome::Done ? ExitDone : ExitRefused;
 }
 
 static int setPayer(CliContext &c)
 {
     const QStringList args = c.parser.positionalArguments();
-    CliSession session(c.err, false);
-    const int opened = session.open(args.at(0));
+    CliWorkspace workspace(c.err, false);
+    const int opened = workspace.open(args.at(0));
     if (opened == ExitRefused)
         return opened;
-    if (const int loaded = session.loadPayerList(); loaded != ExitDone)
+    if (const int loaded = workspace.loadPayerList(); loaded != ExitDone)
         return loaded;
-    if (!session.payerList.contains(args.at(1))) {
+    if (!workspace.payerList.contains(args.at(1))) {
         c.err << "There is no Payer with the key " << args.at(1) << " in the Payer List.\n";
         return ExitRefused;
     }
-    PayerMaintenance(session.payerList, session.preferences, session.report).selectForReport(args.at(1));
-    const int saved = session.save();
+    PayerMaintenance(workspace.payerList, workspace.preferences, workspace.report).selectForReport(args.at(1));
+    const int saved = workspace.save();
     return saved == ExitDone ? opened : saved;
 }
 
@@ -84,12 +84,12 @@ static int setSupplier(CliContext &c)
         c.err << "Usage: tallyfen-cli set-supplier REPORT --default\n";
         return ExitUsage;
     }
-    CliSession session(c.err, false);
-    const int opened = session.open(c.parser.positionalArguments().at(0));
+    CliWorkspace workspace(c.err, false);
+    const int opened = workspace.open(c.parser.positionalArguments().at(0));
     if (opened == ExitRefused)
         return opened;
     const SupplierValidation validation =
-        SupplierDetails::updateReport(session.report, SupplierDetails::readDefault(session.settings));
+        SupplierDetails::updateReport(workspace.report, SupplierDetails::readDefault(workspace.settings));
     if (!validation.passed()) {
         QStringList fields;
         for (const Finding &finding : validation.findings)
@@ -99,7 +99,7 @@ static int setSupplier(CliContext &c)
               << '\n';
         return ExitRefused;
     }
-    const int saved = session.save();
+    const int saved = workspace.save();
     return saved == ExitDone ? opened : saved;
 }
 

@@ -2,7 +2,7 @@
 
 #include "Cli.h"
 #include "CliDialogs.h"
-#include "CliSession.h"
+#include "CliWorkspace.h"
 #include "model/Report.h"
 #include "pdf/PaymentSummaries.h"
 
@@ -38,12 +38,12 @@ std::optional<QDate> signingDate(const QCommandLineParser &parser)
 
 // Opens the Report and refuses it when its Payer is not in the Payer List. Returns ExitDone or
 // ExitProblems when the Report can be used, ExitRefused otherwise.
-int openUsableReport(CliSession &session, const QString &path, QTextStream &err)
+int openUsableReport(CliWorkspace &workspace, const QString &path, QTextStream &err)
 {
-    const int opened = session.open(path);
+    const int opened = workspace.open(path);
     if (opened == ExitRefused)
         return opened;
-    if (session.report.PayerNotInList() == 2) {
+    if (workspace.report.PayerNotInList() == 2) {
         err << PaymentSummaries::payerNotInListMessage << '\n';
         return ExitRefused;
     }
@@ -113,12 +113,12 @@ int paymentSummariesCommand(const QCommandLineParser &parser, QTextStream &err)
         }
     }
 
-    CliSession session(err, false);
-    const int opened = openUsableReport(session, parser.positionalArguments().at(0), err);
+    CliWorkspace workspace(err, false);
+    const int opened = openUsableReport(workspace, parser.positionalArguments().at(0), err);
     if (opened == ExitRefused)
         return opened;
-    session.dialogs.queuePath(parser.value(folderName));
-    PaymentSummaries run(session.report, optionsOf(session.preferences), session.dialogs);
+    workspace.dialogs.queuePath(parser.value(folderName));
+    PaymentSummaries run(workspace.report, optionsOf(workspace.preferences), workspace.dialogs);
     if (run.generateAll([&] { return settings; }) != Outcome::Done)
         return ExitRefused;
     return run.failedCount() > 0 ? ExitProblems : opened;
@@ -156,16 +156,16 @@ int paymentSummaryCommand(const QCommandLineParser &parser, QTextStream &err)
         return ExitUsage;
     }
 
-    CliSession session(err, parser.isSet(yesName));
-    const int opened = openUsableReport(session, parser.positionalArguments().at(0), err);
+    CliWorkspace workspace(err, parser.isSet(yesName));
+    const int opened = openUsableReport(workspace, parser.positionalArguments().at(0), err);
     if (opened == ExitRefused)
         return opened;
-    if (!session.report.Payees.contains(payeeID)) {
+    if (!workspace.report.Payees.contains(payeeID)) {
         err << "The Report has no payee with Payee ID " << payeeID << ".\n";
         return ExitRefused;
     }
-    session.dialogs.queuePath(parser.value(outputName));
-    PaymentSummaries run(session.report, optionsOf(session.preferences), session.dialogs);
+    workspace.dialogs.queuePath(parser.value(outputName));
+    PaymentSummaries run(workspace.report, optionsOf(workspace.preferences), workspace.dialogs);
     if (run.generateOne(payeeID, [&] { return date; }) != Outcome::Done)
         return ExitRefused;
     return opened;

@@ -1,7 +1,7 @@
 #include "UpdateCommands.h"
 
 #include "Cli.h"
-#include "CliSession.h"
+#include "CliWorkspace.h"
 #include "app/UpdateCheck.h"
 
 #include <QCommandLineParser>
@@ -10,11 +10,11 @@ namespace tallyfen {
 
 static int checkUpdate(CliContext &c)
 {
-    CliSession session(c.err, false);
-    UpdateCheck check(session.settings);
+    CliWorkspace workspace(c.err, false);
+    UpdateCheck check(workspace.settings);
     if (c.parser.isSet(QStringLiteral("url")))
         check.setServer(c.parser.value(QStringLiteral("url")));
-    check.checkFromMenu(session.dialogs);
+    check.checkFromMenu(workspace.dialogs);
     return check.checkFailed() ? ExitProblems : ExitDone;
 }
 

@@ -1,38 +1,38 @@
-#include "CliSession.h"
+#include "CliWorkspace.h"
 
 #include "Cli.h"
 
 namespace tallyfen {
 
-CliSession::CliSession(QTextStream &err, bool assumeYes)
+CliWorkspace::CliWorkspace(QTextStream &err, bool assumeYes)
     : dialogs(err, assumeYes), preferences(settings), document(report, nullptr, &preferences, &payerList)
 {
 }
 
-int CliSession::open(const QString &path)
+int CliWorkspace::open(const QString &path)
 {
     if (document.openPath(path, dialogs) != Outcome::Done)
         return ExitRefused;
     return document.openedInPart() ? ExitProblems : ExitDone;
 }
 
-int CliSession::saveAs(const QString &path)
+int CliWorkspace::saveAs(const QString &path)
 {
     dialogs.queuePath(path);
     return document.saveAs(dialogs) == Outcome::Done ? ExitDone : ExitRefused;
 }
 
-int CliSession::save()
+int CliWorkspace::save()
 {
     return document.save(dialogs) == Outcome::Done ? ExitDone : ExitRefused;
 }
 
-QString CliSession::payerListPath() const
+QString CliWorkspace::payerListPath() const
 {
     return preferences.folder(Preferences::PayerListFolder) + u'/' + PayerList::fileName;
 }
 
-int CliSession::loadPayerList()
+int CliWorkspace::loadPayerList()
 {
     if (payerList.load(payerListPath()) == PayerList::ReadResult::ReadFailure) {
         dialogs.showMessage(

@@ -12,10 +12,10 @@ namespace tallyfen {
 
 // What one command works with: the user's preferences and Payer List, as the desktop program
 // reads them, and one Report document.
-class CliSession
+class CliWorkspace
 {
 public:
-    CliSession(QTextStream &err, bool assumeYes);
+    CliWorkspace(QTextStream &err, bool assumeYes);
 
     CliDialogs dialogs;
     QSettings settings;
