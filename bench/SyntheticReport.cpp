@@ -6,9 +6,10 @@
 
 namespace tallyfen {
 
-static const char *const surnames[] = {"Nguyen", "Smith", "O'Brien", "Papadopoulos", "Williams", "Chen",
-                                       "Kowalski", "Singh", "MacDonald", "Tran"};
-static const char *const firstNames[] = {"Olivia", "Jack", "Mei", "Aarav", "Charlotte", "Liam", "Zoe", "Noah"};
+static const char *const surnames[] = {"Nguyen", "Smith",    "O'Brien", "Papadopoulos", "Williams",
+                                       "Chen",   "Kowalski", "Singh",   "MacDonald",    "Tran"};
+static const char *const firstNames[] = {"Olivia",    "Jack", "Mei", "Aarav",
+                                         "Charlotte", "Liam", "Zoe", "Noah"};
 static const char *const suburbs[] = {"PARRAMATTA", "FITZROY", "FORTITUDE VALLEY", "GLENELG", "SUBIACO"};
 static const char *const states[] = {"NSW", "VIC", "QLD", "SA", "WA"};
 

@@ -1,9 +1,9 @@
 #include "app/Preferences.h"
 #include "app/RecentFiles.h"
 #include "app/ReportDocument.h"
+#include "app/UpdateCheck.h"
 #include "model/PayerList.h"
 #include "model/Report.h"
-#include "app/UpdateCheck.h"
 #include "screens/CMainFrame.h"
 #include "screens/CSettings.h"
 #include "screens/OnlineHelp.h"
@@ -47,8 +47,9 @@ int main(int argc, char *argv[])
     // Preferences screen until the preferences have been saved once.
     QTimer::singleShot(0, &frame, [&] {
         frame.updateCheck().checkAtStartup(preferences, dialogs);
-        if (CSettings::offerOnFirstRun(preferences, dialogs, &payerList,
-                                       [&] { openOnlineHelp(preferences.helpPage(), dialogs); }, &frame))
+        if (CSettings::offerOnFirstRun(
+                preferences, dialogs, &payerList, [&] { openOnlineHelp(preferences.helpPage(), dialogs); },
+                &frame))
             frame.refresh();
     });
     return app.exec();

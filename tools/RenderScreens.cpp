@@ -38,8 +38,9 @@ int main(int argc, char *argv[])
     QDir().mkpath(folder);
     QSettings settings(home.filePath(QStringLiteral("render.ini")), QSettings::IniFormat);
     // Long values show whether the screens make room for them.
-    settings.setValue(Preferences::group + QStringLiteral("/Path Saved D01 Files"),
-                      QStringLiteral("/srv/bureau/clients/lodgement files/EMPDUPE files for the year ended 30 June"));
+    settings.setValue(
+        Preferences::group + QStringLiteral("/Path Saved D01 Files"),
+        QStringLiteral("/srv/bureau/clients/lodgement files/EMPDUPE files for the year ended 30 June"));
     settings.setValue(Preferences::group + QStringLiteral("/Organ01"),
                       QStringLiteral("Australian Manufacturing Workers' Union"));
     Preferences preferences(settings);

@@ -28,11 +28,14 @@ bool PayerMaintenance::probe(UserDialogs &dialogs) const
 {
     if (probeWriteAccess(preferences.folder(Preferences::PayerListFolder)) == WriteAccess::Granted)
         return true;
-    dialogs.showMessage(QStringLiteral(
-        "You do not currently have WRITE access to this location, so Tallyfen cannot make any changes to the Payer "
-        "List.\n\r\n\rYou must have WRITE access to the location where the Payer List is stored. Please select a new "
-        "location under File > Preferences > Browse 3.\n\r\n\rOtherwise you may need restart this program and run "
-        "it as Administrator, or see your Network Administrator to obtain WRITE permission to this location."));
+    dialogs.showMessage(QStringLiteral("You do not currently have WRITE access to this location, so Tallyfen "
+                                       "cannot make any changes to the Payer "
+                                       "List.\n\r\n\rYou must have WRITE access to the location where the "
+                                       "Payer List is stored. Please select a new "
+                                       "location under File > Preferences > Browse 3.\n\r\n\rOtherwise you "
+                                       "may need restart this program and run "
+                                       "it as Administrator, or see your Network Administrator to obtain "
+                                       "WRITE permission to this location."));
     return false;
 }
 
@@ -42,19 +45,21 @@ bool PayerMaintenance::save(UserDialogs &dialogs)
         preferences.setSet1();
         return true;
     }
-    const bool denied = probeWriteAccess(preferences.folder(Preferences::PayerListFolder)) == WriteAccess::Denied;
-    dialogs.showMessage(QStringLiteral("%1 - you do not seem to have write access to the PayerList Folder as set "
-                                       "under File > Preferences. Open File > Preferences and select a different "
-                                       "location.")
-                            .arg(denied ? QLatin1String("Sorry1") : QLatin1String("Sorry3")));
+    const bool denied =
+        probeWriteAccess(preferences.folder(Preferences::PayerListFolder)) == WriteAccess::Denied;
+    dialogs.showMessage(
+        QStringLiteral("%1 - you do not seem to have write access to the PayerList Folder as set "
+                       "under File > Preferences. Open File > Preferences and select a different "
+                       "location.")
+            .arg(denied ? QLatin1String("Sorry1") : QLatin1String("Sorry3")));
     return false;
 }
 
 void PayerMaintenance::loadForScreen(UserDialogs &dialogs)
 {
     if (list.load(listPath()) == PayerList::ReadResult::ReadFailure)
-        dialogs.showMessage(
-            QStringLiteral("An error has occurred while trying to \nload Payer List data from file  - Ref #1015."));
+        dialogs.showMessage(QStringLiteral(
+            "An error has occurred while trying to \nload Payer List data from file  - Ref #1015."));
 }
 
 Outcome PayerMaintenance::exportList(UserDialogs &dialogs)
@@ -75,9 +80,10 @@ Outcome PayerMaintenance::exportList(UserDialogs &dialogs)
         return Outcome::Done;
     }
     const bool denied = probeWriteAccess(QFileInfo(path).absolutePath()) == WriteAccess::Denied;
-    dialogs.showMessage(QStringLiteral("%1 - you do not seem to have write access to this \nfolder, please try a "
-                                       "different location.")
-                            .arg(denied ? QLatin1String("Sorry1") : QLatin1String("Sorry3")));
+    dialogs.showMessage(
+        QStringLiteral("%1 - you do not seem to have write access to this \nfolder, please try a "
+                       "different location.")
+            .arg(denied ? QLatin1String("Sorry1") : QLatin1String("Sorry3")));
     return Outcome::Failed;
 }
 
@@ -96,24 +102,26 @@ Outcome PayerMaintenance::importList(UserDialogs &dialogs)
     path.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
     const auto result = PayerList::readEntries(path, [&](const QString &key, const CPayers &payer) {
         if (list.contains(key) &&
-            dialogs.askQuestion(key + u' ' + payer.LegalName +
-                                    QStringLiteral("\n\nThis Payer with this ABN/Branch combination already exists "
-                                                   "in the Payer List.\r\n\r\nDo you want to replace with the "
-                                                   "imported Payer."),
-                                UserDialogs::Buttons::YesNoCancel) != UserDialogs::Answer::Yes)
+            dialogs.askQuestion(
+                key + u' ' + payer.LegalName +
+                    QStringLiteral("\n\nThis Payer with this ABN/Branch combination already exists "
+                                   "in the Payer List.\r\n\r\nDo you want to replace with the "
+                                   "imported Payer."),
+                UserDialogs::Buttons::YesNoCancel) != UserDialogs::Answer::Yes)
             return;
         list.store(key, payer);
     });
     switch (result) {
     case PayerList::ReadResult::CannotOpen:
-        dialogs.showMessage(
-            QStringLiteral("An error has occurred while trying to load \nPayer List data from file - Ref #1016b."));
+        dialogs.showMessage(QStringLiteral(
+            "An error has occurred while trying to load \nPayer List data from file - Ref #1016b."));
         return Outcome::Failed;
     case PayerList::ReadResult::ReadFailure:
-        dialogs.showMessage(QStringLiteral(
-            "An error has occurred while trying to import Payer List data. \n\nYou may not have permission to Write "
-            "here. \n\nOpen File > Preferences and select a location for the Payer List file where you have Write "
-            "permission - Ref #1016."));
+        dialogs.showMessage(QStringLiteral("An error has occurred while trying to import Payer List data. "
+                                           "\n\nYou may not have permission to Write "
+                                           "here. \n\nOpen File > Preferences and select a location for the "
+                                           "Payer List file where you have Write "
+                                           "permission - Ref #1016."));
         return Outcome::Failed;
     case PayerList::ReadResult::Read:
         break;
@@ -170,7 +178,8 @@ Outcome PayerMaintenance::remove(const QString &key, UserDialogs &dialogs)
 {
     if (!probe(dialogs))
         return Outcome::Refused;
-    if (dialogs.askQuestion(QStringLiteral("Are you sure you want to remove this Payer?")) != UserDialogs::Answer::Yes)
+    if (dialogs.askQuestion(QStringLiteral("Are you sure you want to remove this Payer?")) !=
+        UserDialogs::Answer::Yes)
         return Outcome::Cancelled;
     list.remove(key);
     return save(dialogs) ? Outcome::Done : Outcome::Failed;
@@ -214,8 +223,9 @@ PayerMaintenance::EntryResult PayerMaintenance::add(PayerTexts &texts, UserDialo
     setFields(payer, texts);
     const QString key = payer.key();
     if (list.contains(key)) {
-        dialogs.showMessage(QStringLiteral("A Payer with this ABN/Branch combination already exists in the Payer "
-                                           "List.\r\n\r\nYou should use or edit the existing Payer."));
+        dialogs.showMessage(
+            QStringLiteral("A Payer with this ABN/Branch combination already exists in the Payer "
+                           "List.\r\n\r\nYou should use or edit the existing Payer."));
         return {Outcome::Refused, {}};
     }
     list.store(key, payer);
@@ -224,7 +234,8 @@ PayerMaintenance::EntryResult PayerMaintenance::add(PayerTexts &texts, UserDialo
     return {save(dialogs) ? Outcome::Done : Outcome::Failed, {}};
 }
 
-PayerMaintenance::EntryResult PayerMaintenance::edit(const QString &key, PayerTexts &texts, UserDialogs &dialogs)
+PayerMaintenance::EntryResult PayerMaintenance::edit(const QString &key, PayerTexts &texts,
+                                                     UserDialogs &dialogs)
 {
     const PayerValidation validation = validatePayer(texts, &dialogs);
     texts = validation.tidied;

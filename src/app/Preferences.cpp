@@ -11,17 +11,17 @@ namespace tallyfen {
 
 const QString Preferences::group = QStringLiteral("User Preferences");
 
-static const char *const folderValueNames[] = {"Path Saved Reports", "Path Saved D01 Files", "Path PayerList File",
-                                               "Path Payee PDF Files"};
+static const char *const folderValueNames[] = {"Path Saved Reports", "Path Saved D01 Files",
+                                               "Path PayerList File", "Path Payee PDF Files"};
 static const char *const folderPrompts[] = {
-    "Please select a folder for storing Report files:", "Please select a folder for saving EMPDUPE.A01 files:",
-    "Please select a folder for the PayerList file:", "Please select a folder for saving Payment Summaries:"};
-static const char *const folderNamesInOk[] = {"the Report folder, Click Browse 1",
-                                              "the EMPDUPE.A01 folder, Click Browse 2",
-                                              "the PayerList folder, Click Browse 3",
-                                              "the Payment Summaries folder, Click Browse 4"};
-static const char *const defaultAllowances[] = {"Fares Allowance", "Motor Vehicle Allowance", "Tool Allowance",
-                                                "Travel Allowance"};
+    "Please select a folder for storing Report files:",
+    "Please select a folder for saving EMPDUPE.A01 files:", "Please select a folder for the PayerList file:",
+    "Please select a folder for saving Payment Summaries:"};
+static const char *const folderNamesInOk[] = {
+    "the Report folder, Click Browse 1", "the EMPDUPE.A01 folder, Click Browse 2",
+    "the PayerList folder, Click Browse 3", "the Payment Summaries folder, Click Browse 4"};
+static const char *const defaultAllowances[] = {"Fares Allowance", "Motor Vehicle Allowance",
+                                                "Tool Allowance", "Travel Allowance"};
 
 QString Preferences::valueName(Folder which)
 {
@@ -58,11 +58,14 @@ Preferences::Preferences(QSettings &store) : settings(store), dataFolder(makeDef
     if (printZero.isEmpty())
         printZero = QStringLiteral("Yes");
     checkUpdates = settings.value(QStringLiteral("Check Updates"), QStringLiteral("2")).toString();
-    helpAddress = settings.value(QStringLiteral("Help Page"), QStringLiteral("https://www.ostrel.com.au/tallyfen/help/"))
-                      .toString();
+    helpAddress =
+        settings
+            .value(QStringLiteral("Help Page"), QStringLiteral("https://www.ostrel.com.au/tallyfen/help/"))
+            .toString();
     for (int i = 0; i < ListSize; ++i) {
-        allowanceNames[i] = settings.value(listValueName("Allow", i), i < 4 ? QLatin1String(defaultAllowances[i])
-                                                                            : QLatin1String(""))
+        allowanceNames[i] = settings
+                                .value(listValueName("Allow", i),
+                                       i < 4 ? QLatin1String(defaultAllowances[i]) : QLatin1String(""))
                                 .toString();
         organisationNames[i] = settings.value(listValueName("Organ", i), QString()).toString();
     }
@@ -82,10 +85,11 @@ Preferences::BrowseResult Preferences::browse(Folder which, UserDialogs &dialogs
 {
     if (which == PayerListFolder && set1 == QLatin1String("1") &&
         dialogs.askQuestion(
-            QStringLiteral("This will not move your existing Payer List. Before changing the Payer List location, "
-                           "you should export your existing Payer List. \n\nThis will allow you to later import "
-                           "all the Payers into another Payer List file at the new location. \n\nDo you want to "
-                           "proceed with changing the Payer List location?"),
+            QStringLiteral(
+                "This will not move your existing Payer List. Before changing the Payer List location, "
+                "you should export your existing Payer List. \n\nThis will allow you to later import "
+                "all the Payers into another Payer List file at the new location. \n\nDo you want to "
+                "proceed with changing the Payer List location?"),
             UserDialogs::Buttons::YesNo) != UserDialogs::Answer::Yes)
         return BrowseResult::Unchanged;
 
@@ -94,12 +98,14 @@ Preferences::BrowseResult Preferences::browse(Folder which, UserDialogs &dialogs
         return BrowseResult::Unchanged;
     switch (probeWriteAccess(chosen)) {
     case WriteAccess::Denied:
-        dialogs.showMessage(QStringLiteral("Sorry1 - you do not seem to have write access to this \nfolder, please "
-                                           "try a different location."));
+        dialogs.showMessage(
+            QStringLiteral("Sorry1 - you do not seem to have write access to this \nfolder, please "
+                           "try a different location."));
         return BrowseResult::Unchanged;
     case WriteAccess::Failed:
-        dialogs.showMessage(QStringLiteral("Sorry3 - you do not seem to have write access to this \nfolder, please "
-                                           "try a different location."));
+        dialogs.showMessage(
+            QStringLiteral("Sorry3 - you do not seem to have write access to this \nfolder, please "
+                           "try a different location."));
         return BrowseResult::Unchanged;
     case WriteAccess::Granted:
         break;
@@ -107,8 +113,9 @@ Preferences::BrowseResult Preferences::browse(Folder which, UserDialogs &dialogs
     verified[which] = true;
     folders[which] = chosen;
     if (which == PayerListFolder && QFileInfo::exists(chosen + QStringLiteral("/LivePayerList.mpl"))) {
-        dialogs.showMessage(QStringLiteral("Tallyfen will use the existing Payer List file located in this folder."),
-                            UserDialogs::Icon::Information);
+        dialogs.showMessage(
+            QStringLiteral("Tallyfen will use the existing Payer List file located in this folder."),
+            UserDialogs::Icon::Information);
         set = QStringLiteral("1");
         return BrowseResult::ChangedToExistingPayerList;
     }
@@ -119,7 +126,7 @@ void Preferences::settleTickBoxes()
 {
     checkUpdates = checkForUpdates() ? QStringLiteral("2") : QStringLiteral("1");
     printZero = printZero.isEmpty() || printZero == QLatin1String("Yes") ? QStringLiteral("Yes")
-                                                                          : QStringLiteral("No");
+                                                                         : QStringLiteral("No");
 }
 
 void Preferences::toggleCheckUpdates()
@@ -140,11 +147,11 @@ bool Preferences::accept(UserDialogs &dialogs)
             continue;
         const WriteAccess access = probeWriteAccess(folders[i]);
         if (access != WriteAccess::Granted) {
-            dialogs.showMessage(QStringLiteral("%1 - you do not seem to have write access to %2 to select a "
-                                               "different location.")
-                                    .arg(access == WriteAccess::Denied ? QLatin1String("Sorry1")
-                                                                       : QLatin1String("Sorry3"),
-                                         QLatin1String(folderNamesInOk[i])));
+            dialogs.showMessage(
+                QStringLiteral("%1 - you do not seem to have write access to %2 to select a "
+                               "different location.")
+                    .arg(access == WriteAccess::Denied ? QLatin1String("Sorry1") : QLatin1String("Sorry3"),
+                         QLatin1String(folderNamesInOk[i])));
             return false;
         }
         verified[i] = true;
@@ -194,12 +201,16 @@ bool Preferences::askFirstRun(UserDialogs &dialogs) const
         return false;
     return dialogs.askQuestion(
                QStringLiteral(
-                   "To save you having to repeat entering Payer Details, Tallyfen saves this data in a permanent "
-                   "file. \n\nTallyfen will create the PayerList file in a default location only you can access."
+                   "To save you having to repeat entering Payer Details, Tallyfen saves this data in a "
+                   "permanent "
+                   "file. \n\nTallyfen will create the PayerList file in a default location only you can "
+                   "access."
                    "\n\nAlternatively you can specify a different location, especially if using a shared "
-                   "PayerList file. \n\nSelect Preferences under the File menu and choose a suitable location, or "
+                   "PayerList file. \n\nSelect Preferences under the File menu and choose a suitable "
+                   "location, or "
                    "Save the default \nprovided to prevent this pop-up at restart.  \n\nYou can also specify "
-                   "default folders for other file types. \n\nDo you want to open the Preferences screen now?"),
+                   "default folders for other file types. \n\nDo you want to open the Preferences screen "
+                   "now?"),
                UserDialogs::Buttons::YesNoCancel, UserDialogs::Icon::Information) == UserDialogs::Answer::Yes;
 }
 

@@ -31,7 +31,8 @@ Outcome ReportDocument::askToSaveChanges(UserDialogs &dialogs)
     if (!modified)
         return Outcome::Done;
     const auto answer = dialogs.askQuestion(
-        QStringLiteral("Changes have not been saved. Do you want save this Report before opening a new Report?"),
+        QStringLiteral(
+            "Changes have not been saved. Do you want save this Report before opening a new Report?"),
         UserDialogs::Buttons::YesNoCancel);
     if (answer == UserDialogs::Answer::Cancel)
         return Outcome::Cancelled;

@@ -9,10 +9,10 @@
 namespace tallyfen {
 
 static const char *const defaultNames[SupplierItemCount] = {
-    "Supplier Name",     "Supplier ABN",      "Supplier SLine 1",  "Supplier SLine 2",   "Supplier SSuburb",
-    "Supplier SState",   "Supplier SPCode",   "Supplier SCountry", "Supplier PLine 1",   "Supplier PLine 2",
-    "Supplier PSuburb",  "Supplier PState",   "Supplier PPCode",   "Supplier PCountry",  "Supplier Contact",
-    "Supplier Phone",    "Supplier Fax",      "Supplier Email",    "Supplier Gateway ID"};
+    "Supplier Name",    "Supplier ABN",    "Supplier SLine 1",  "Supplier SLine 2",   "Supplier SSuburb",
+    "Supplier SState",  "Supplier SPCode", "Supplier SCountry", "Supplier PLine 1",   "Supplier PLine 2",
+    "Supplier PSuburb", "Supplier PState", "Supplier PPCode",   "Supplier PCountry",  "Supplier Contact",
+    "Supplier Phone",   "Supplier Fax",    "Supplier Email",    "Supplier Gateway ID"};
 
 QString SupplierDetails::defaultValueName(SupplierItem item)
 {
@@ -67,10 +67,11 @@ SupplierDetails::Result SupplierDetails::close(SupplierTexts &texts, UserDialogs
 {
     if (!differsFromSnapshot(texts))
         return {Outcome::Done, {}};
-    switch (dialogs.askQuestion(QStringLiteral("Changes to the Supplier have not been Updated for this Report. "
-                                               "\r\n\r\nDo you want to update the Supplier Details for this Report "
-                                               "before closing this screen?"),
-                                UserDialogs::Buttons::YesNoCancel)) {
+    switch (dialogs.askQuestion(
+        QStringLiteral("Changes to the Supplier have not been Updated for this Report. "
+                       "\r\n\r\nDo you want to update the Supplier Details for this Report "
+                       "before closing this screen?"),
+        UserDialogs::Buttons::YesNoCancel)) {
     case UserDialogs::Answer::Yes:
         return update(texts, dialogs);
     case UserDialogs::Answer::No:
@@ -111,9 +112,9 @@ SupplierDetails::Result SupplierDetails::setAsDefault(SupplierTexts &texts, User
         dialogs.showMessage(supplierSetDefaultMessage);
         return {Outcome::Refused, validation.findings};
     }
-    if (dialogs.askQuestion(QStringLiteral("Details on this screen will replace the current \ndefault Supplier "
-                                           "Details stored in the Registry. \r\n\r\nProceed?")) !=
-        UserDialogs::Answer::Yes)
+    if (dialogs.askQuestion(
+            QStringLiteral("Details on this screen will replace the current \ndefault Supplier "
+                           "Details stored in the Registry. \r\n\r\nProceed?")) != UserDialogs::Answer::Yes)
         return {Outcome::Cancelled, {}};
     store.beginGroup(Preferences::group);
     for (int i = 0; i < SupplierItemCount; ++i)
@@ -143,9 +144,10 @@ bool SupplierDetails::sameAsPayer(SupplierTexts &texts, UserDialogs &dialogs) co
     texts[SupplierPhone] = report.Payer[PayerPhone];
     texts[SupplierFax] = report.Payer[PayerFax];
     texts[SupplierGatewayID] = gateway;
-    dialogs.showMessage(QStringLiteral("You will need to update Street Address and Email, as these are not stored "
-                                       "for the Payer."),
-                        UserDialogs::Icon::Information);
+    dialogs.showMessage(
+        QStringLiteral("You will need to update Street Address and Email, as these are not stored "
+                       "for the Payer."),
+        UserDialogs::Icon::Information);
     return true;
 }
 

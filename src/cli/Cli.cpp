@@ -20,7 +20,8 @@ namespace tallyfen {
 
 const QCommandLineOption &yesOption()
 {
-    static const QCommandLineOption option(QStringLiteral("yes"), QStringLiteral("Answer Yes to every question."));
+    static const QCommandLineOption option(QStringLiteral("yes"),
+                                           QStringLiteral("Answer Yes to every question."));
     return option;
 }
 
@@ -72,16 +73,27 @@ int showCommand(Context &c)
 const QList<Command> &commands()
 {
     static const QList<Command> list = {
-        {"new", "REPORT", "Write an empty Report for a financial year.",
+        {"new",
+         "REPORT",
+         "Write an empty Report for a financial year.",
          {QCommandLineOption(QStringLiteral("year"), QStringLiteral("Year ended 30 June, 2012 to 2027."),
                              QStringLiteral("YYYY")),
           yesOption()},
-         1, newCommand},
-        {"save-as", "REPORT NEWFILE", "Open a Report and save it under a new name in the current format.",
-         {yesOption()}, 2, saveAsCommand},
-        {"show", "REPORT", "Print what a Report holds.",
-         {QCommandLineOption(QStringLiteral("json"), QStringLiteral("Print the whole Report as one JSON object."))},
-         1, showCommand},
+         1,
+         newCommand},
+        {"save-as",
+         "REPORT NEWFILE",
+         "Open a Report and save it under a new name in the current format.",
+         {yesOption()},
+         2,
+         saveAsCommand},
+        {"show",
+         "REPORT",
+         "Print what a Report holds.",
+         {QCommandLineOption(QStringLiteral("json"),
+                             QStringLiteral("Print the whole Report as one JSON object."))},
+         1,
+         showCommand},
         payersCommand(),
         importCommand(),
         exportCommand(),
@@ -90,18 +102,22 @@ const QList<Command> &commands()
         setSupplierCommand(),
         {"payment-summaries", "REPORT", "Make the PDF payment summary of every payee in a folder.",
          paymentSummariesOptions(), 1, [](Context &c) { return paymentSummariesCommand(c.parser, c.err); }},
-        {"payment-summary", "REPORT", "Make the PDF payment summary of one payee.", paymentSummaryOptions(), 1,
-         [](Context &c) { return paymentSummaryCommand(c.parser, c.err); }},
-        {"check", "REPORT", "Check every payee of a Report and print each one's result.",
-         {QCommandLineOption(QStringLiteral("save"),
-                             QStringLiteral("Write the results and the tidied fields back to the Report file."))},
+        {"payment-summary", "REPORT", "Make the PDF payment summary of one payee.", paymentSummaryOptions(),
+         1, [](Context &c) { return paymentSummaryCommand(c.parser, c.err); }},
+        {"check",
+         "REPORT",
+         "Check every payee of a Report and print each one's result.",
+         {QCommandLineOption(
+             QStringLiteral("save"),
+             QStringLiteral("Write the results and the tidied fields back to the Report file."))},
          1,
          [](Context &c) {
-             return checkCommand(c.parser.positionalArguments().at(0), c.parser.isSet(QStringLiteral("save")), c.out,
-                                 c.err);
+             return checkCommand(c.parser.positionalArguments().at(0), c.parser.isSet(QStringLiteral("save")),
+                                 c.out, c.err);
          }},
-        {"generate", "REPORT", "Write the EMPDUPE lodgement file of a Report, and its summary with --summary.",
-         generateOptions(), 1, [](Context &c) { return generateCommand(c.parser, c.err); }},
+        {"generate", "REPORT",
+         "Write the EMPDUPE lodgement file of a Report, and its summary with --summary.", generateOptions(),
+         1, [](Context &c) { return generateCommand(c.parser, c.err); }},
         {"strip-line-breaks", "IN OUT", "Copy an EMPDUPE file without its CR and LF characters.",
          stripLineBreaksOptions(), 2, [](Context &c) { return stripLineBreaksCommand(c.parser, c.err); }},
         checkUpdateCommand(),
@@ -150,9 +166,8 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
         const QStringList names = QString::fromLatin1(command.arguments).split(u' ', Qt::SkipEmptyParts);
         for (const QString &argument : names)
             parser.addPositionalArgument(argument, QString());
-        const QString usage =
-            QStringLiteral("Usage: tallyfen-cli %1 [OPTIONS] %2\n")
-                .arg(QLatin1String(command.name), QLatin1String(command.arguments));
+        const QString usage = QStringLiteral("Usage: tallyfen-cli %1 [OPTIONS] %2\n")
+                                  .arg(QLatin1String(command.name), QLatin1String(command.arguments));
         QStringList forParser = arguments;
         forParser[0] = QStringLiteral("tallyfen-cli");
         if (!parser.parse(forParser)) {

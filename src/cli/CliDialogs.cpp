@@ -33,8 +33,8 @@ QString CliDialogs::saveFileName(const FileBox &box)
 {
     const QString path = nextPath();
     if (!path.isEmpty() && box.overwritePrompt && QFileInfo::exists(path) &&
-        askQuestion(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(path), Buttons::YesNo,
-                    Icon::Exclamation) != Answer::Yes)
+        askQuestion(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(path),
+                    Buttons::YesNo, Icon::Exclamation) != Answer::Yes)
         return QString();
     return path;
 }

@@ -19,7 +19,8 @@ public:
     void queuePath(const QString &path) { paths.append(path); }
 
     void showMessage(const QString &text, Icon icon = Icon::Exclamation) override;
-    Answer askQuestion(const QString &text, Buttons buttons = Buttons::YesNo, Icon icon = Icon::Exclamation) override;
+    Answer askQuestion(const QString &text, Buttons buttons = Buttons::YesNo,
+                       Icon icon = Icon::Exclamation) override;
     QString openFileName(const FileBox &box) override;
     QString saveFileName(const FileBox &box) override;
     QString folderName(const QString &caption, const QString &startFolder) override;

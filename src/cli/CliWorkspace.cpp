@@ -35,8 +35,8 @@ QString CliWorkspace::payerListPath() const
 int CliWorkspace::loadPayerList()
 {
     if (payerList.load(payerListPath()) == PayerList::ReadResult::ReadFailure) {
-        dialogs.showMessage(
-            QStringLiteral("An error has occurred while trying to \nload Payer List data from file  - Ref #1015."));
+        dialogs.showMessage(QStringLiteral(
+            "An error has occurred while trying to \nload Payer List data from file  - Ref #1015."));
         return ExitRefused;
     }
     return ExitDone;

@@ -14,9 +14,9 @@
 namespace tallyfen {
 
 static const char *const payerFieldNames[CPayers::TextCount] = {
-    "Ref",    "LegalName", "TradingName", "ABN",     "Reserved1",   "Reserved2",        "Reserved3",
-    "Branch", "AddressLine1", "AddressLine2", "Suburb", "State", "PCode", "Country", "ContactName",
-    "ContactTelephone", "FaxNo"};
+    "Ref",         "LegalName",        "TradingName",  "ABN",    "Reserved1", "Reserved2", "Reserved3",
+    "Branch",      "AddressLine1",     "AddressLine2", "Suburb", "State",     "PCode",     "Country",
+    "ContactName", "ContactTelephone", "FaxNo"};
 
 static int listPayers(CliContext &c, CliWorkspace &workspace)
 {
@@ -32,8 +32,8 @@ static int listPayers(CliContext &c, CliWorkspace &workspace)
         c.out << QJsonDocument(entries).toJson(QJsonDocument::Indented);
     } else {
         for (const auto &[key, payer] : workspace.payerList)
-            c.out << key << '\t' << payer.LegalName << '\t' << payer.TradingName << '\t' << groupedABN(payer.ABN)
-                  << '\n';
+            c.out << key << '\t' << payer.LegalName << '\t' << payer.TradingName << '\t'
+                  << groupedABN(payer.ABN) << '\n';
     }
     c.out.flush();
     return ExitDone;
@@ -55,8 +55,8 @@ static int payers(CliContext &c)
         return listPayers(c, workspace);
     PayerMaintenance maintenance(workspace.payerList, workspace.preferences, workspace.report);
     workspace.dialogs.queuePath(args.at(1));
-    const Outcome outcome =
-        action == QLatin1String("export") ? maintenance.exportList(workspace.dialogs) : maintenance.importList(workspace.dialogs);
+    const Outcome outcome = action == QLatin1String("export") ? maintenance.exportList(workspace.dialogs)
+                                                              : maintenance.importList(workspace.dialogs);
     return outcome == Outcome::Done ? ExitDone : ExitRefused;
 }
 
@@ -73,7 +73,8 @@ static int setPayer(CliContext &c)
         c.err << "There is no Payer with the key " << args.at(1) << " in the Payer List.\n";
         return ExitRefused;
     }
-    PayerMaintenance(workspace.payerList, workspace.preferences, workspace.report).selectForReport(args.at(1));
+    PayerMaintenance(workspace.payerList, workspace.preferences, workspace.report)
+        .selectForReport(args.at(1));
     const int saved = workspace.save();
     return saved == ExitDone ? opened : saved;
 }
@@ -95,8 +96,8 @@ static int setSupplier(CliContext &c)
         for (const Finding &finding : validation.findings)
             if (!fields.contains(QLatin1String(finding.field)))
                 fields.append(QLatin1String(finding.field));
-        c.err << "The default Supplier cannot be used; these fields fail: " << fields.join(QStringLiteral(", "))
-              << '\n';
+        c.err << "The default Supplier cannot be used; these fields fail: "
+              << fields.join(QStringLiteral(", ")) << '\n';
         return ExitRefused;
     }
     const int saved = workspace.save();
@@ -105,22 +106,31 @@ static int setSupplier(CliContext &c)
 
 CliCommand payersCommand()
 {
-    return {"payers", "list|export|import [FILE]",
+    return {"payers",
+            "list|export|import [FILE]",
             "List the Payer List, export it to a file, or import entries from an exported file.",
-            {QCommandLineOption(QStringLiteral("json"), QStringLiteral("List as JSON.")), yesOption()}, -1, payers};
+            {QCommandLineOption(QStringLiteral("json"), QStringLiteral("List as JSON.")), yesOption()},
+            -1,
+            payers};
 }
 
 CliCommand setPayerCommand()
 {
-    return {"set-payer", "REPORT KEY", "Make the Payer List entry with this key (ABN and branch) the Report's Payer.",
-            {}, 2, setPayer};
+    return {"set-payer",
+            "REPORT KEY",
+            "Make the Payer List entry with this key (ABN and branch) the Report's Payer.",
+            {},
+            2,
+            setPayer};
 }
 
 CliCommand setSupplierCommand()
 {
-    return {"set-supplier", "REPORT",
+    return {"set-supplier",
+            "REPORT",
             "Validate the default Supplier of the preferences and make it the Report's Supplier.",
-            {QCommandLineOption(QStringLiteral("default"), QStringLiteral("Use the default Supplier."))}, 1,
+            {QCommandLineOption(QStringLiteral("default"), QStringLiteral("Use the default Supplier."))},
+            1,
             setSupplier};
 }
 

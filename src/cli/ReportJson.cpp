@@ -68,11 +68,21 @@ private:
         out << '"';
         for (QChar c : text) {
             switch (c.unicode()) {
-            case '"': out << "\\\""; break;
-            case '\\': out << "\\\\"; break;
-            case '\n': out << "\\n"; break;
-            case '\r': out << "\\r"; break;
-            case '\t': out << "\\t"; break;
+            case '"':
+                out << "\\\"";
+                break;
+            case '\\':
+                out << "\\\\";
+                break;
+            case '\n':
+                out << "\\n";
+                break;
+            case '\r':
+                out << "\\r";
+                break;
+            case '\t':
+                out << "\\t";
+                break;
             default:
                 if (c.unicode() < 0x20)
                     out << QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));

@@ -12,7 +12,8 @@ namespace {
 bool accessDenied(const QString &path)
 {
     const QFileInfo file(path);
-    return probeWriteAccess(file.absolutePath()) == WriteAccess::Denied || (file.exists() && !file.isWritable());
+    return probeWriteAccess(file.absolutePath()) == WriteAccess::Denied ||
+           (file.exists() && !file.isWritable());
 }
 
 } // namespace

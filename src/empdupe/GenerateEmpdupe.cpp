@@ -2,8 +2,8 @@
 
 #include "EmpdupeLayouts.h"
 #include "EmpdupeSummary.h"
-#include "common/SaveWholeFile.h"
 #include "SummaryText.h"
+#include "common/SaveWholeFile.h"
 #include "model/Report.h"
 
 #include <vector>

@@ -6,7 +6,6 @@
 #include "common/Windows1252.h"
 #include "model/Report.h"
 
-
 #include <algorithm>
 
 namespace tallyfen {

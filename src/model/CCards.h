@@ -90,7 +90,7 @@ public:
     struct Field
     {
         const char *name;
-        QString CCards::*text; // set for a text field
+        QString CCards::*text;  // set for a text field
         qint32 CCards::*number; // set for a number field
         bool isText() const { return text != nullptr; }
     };

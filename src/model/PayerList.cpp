@@ -18,8 +18,9 @@ const CPayers *PayerList::find(const QString &key) const
     return it == entries.end() ? nullptr : &it->second;
 }
 
-PayerList::ReadResult PayerList::readEntries(const QString &path,
-                                             const std::function<void(const QString &, const CPayers &)> &entry)
+PayerList::ReadResult
+PayerList::readEntries(const QString &path,
+                       const std::function<void(const QString &, const CPayers &)> &entry)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -46,8 +47,8 @@ PayerList::ReadResult PayerList::load(const QString &path)
     if (!QFile::exists(path))
         return ReadResult::CannotOpen;
     Container read;
-    const ReadResult result =
-        readEntries(path, [&](const QString &key, const CPayers &payer) { read.insert_or_assign(key, payer); });
+    const ReadResult result = readEntries(
+        path, [&](const QString &key, const CPayers &payer) { read.insert_or_assign(key, payer); });
     if (result != ReadResult::CannotOpen)
         entries = std::move(read);
     return result;
@@ -114,7 +115,8 @@ void PayerList::checkReportPayer(Report &report, const QString &folder, UserDial
     if (!payer) {
         report.PayerNotInList() = 2;
         dialogs.showMessage(QStringLiteral(
-            "This Payer in this file is not in the current Payer List. \r\n\r\nYou must add this Payer to the Payer "
+            "This Payer in this file is not in the current Payer List. \r\n\r\nYou must add this Payer to "
+            "the Payer "
             "List or select a Payer from the current Payer List if you intend to generate any files."));
         return;
     }

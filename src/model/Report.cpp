@@ -5,16 +5,18 @@
 namespace tallyfen {
 
 static const char *const payerNames[PayerItemCount] = {
-    "PayerName",    "PayerABN",      "PayerTradingName", "PayerBranch",  "PayerAddressLine1",
-    "PayerAddressLine2", "PayerSuburb", "PayerState",    "PayerPostcode", "PayerCountry",
-    "PayerContact", "PayerPhone",    "PayerFax"};
+    "PayerName",         "PayerABN",    "PayerTradingName", "PayerBranch",   "PayerAddressLine1",
+    "PayerAddressLine2", "PayerSuburb", "PayerState",       "PayerPostcode", "PayerCountry",
+    "PayerContact",      "PayerPhone",  "PayerFax"};
 
 static const char *const supplierNames[SupplierItemCount] = {
-    "SupplierName",          "SupplierABN",          "SupplierStreetLine1",   "SupplierStreetLine2",
-    "SupplierStreetSuburb",  "SupplierStreetState",  "SupplierStreetPostcode", "SupplierStreetCountry",
-    "SupplierPostalLine1",   "SupplierPostalLine2",  "SupplierPostalSuburb",  "SupplierPostalState",
-    "SupplierPostalPostcode", "SupplierPostalCountry", "SupplierContact",      "SupplierPhone",
-    "SupplierFax",           "SupplierEmail",        "SupplierGatewayID"};
+    "SupplierName",           "SupplierABN",           "SupplierStreetLine1",
+    "SupplierStreetLine2",    "SupplierStreetSuburb",  "SupplierStreetState",
+    "SupplierStreetPostcode", "SupplierStreetCountry", "SupplierPostalLine1",
+    "SupplierPostalLine2",    "SupplierPostalSuburb",  "SupplierPostalState",
+    "SupplierPostalPostcode", "SupplierPostalCountry", "SupplierContact",
+    "SupplierPhone",          "SupplierFax",           "SupplierEmail",
+    "SupplierGatewayID"};
 
 const char *payerItemName(PayerItem item)
 {

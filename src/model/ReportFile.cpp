@@ -6,8 +6,8 @@
 #include "common/SaveWholeFile.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 
 namespace tallyfen {
 
@@ -107,8 +107,9 @@ ReportFile::ReadResult ReportFile::readBytes(QByteArrayView bytes, Report &repor
     else if (fileSignature == QLatin1String("tallyfendata2"))
         message = QStringLiteral("Although this is a Release 2 file, an error occurred on loading the data.");
     else if (fileSignature == QLatin1String("tallyfendata1"))
-        message = QStringLiteral("This file was created in an earlier version of Tallyfen and an error occurred "
-                                 "on loading the data.");
+        message =
+            QStringLiteral("This file was created in an earlier version of Tallyfen and an error occurred "
+                           "on loading the data.");
     else
         message = QStringLiteral("An unknown error occurred on loading the data from this file.");
     dialogs.showMessage(message + cautionTail);
@@ -154,9 +155,10 @@ bool ReportFile::write(const QString &path, const Report &report, QString *error
     if (result == SaveResult::Saved)
         return true;
     if (error)
-        *error = result == SaveResult::AccessDenied
-                     ? writeAccessMessage()
-                     : QStringLiteral("The Report could not be saved to %1.").arg(QDir::toNativeSeparators(path));
+        *error =
+            result == SaveResult::AccessDenied
+                ? writeAccessMessage()
+                : QStringLiteral("The Report could not be saved to %1.").arg(QDir::toNativeSeparators(path));
     return false;
 }
 

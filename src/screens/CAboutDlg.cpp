@@ -16,10 +16,11 @@ CAboutDlg::CAboutDlg(QWidget *parent)
     auto *name = new QLabel(QStringLiteral("Tallyfen"), this);
     name->setFont(QFont(QStringLiteral("Arial"), 14));
     auto *version = new QLabel(QStringLiteral("Version: ") + QStringLiteral(TALLYFEN_VERSION), this);
-    auto *complies = new QLabel(QStringLiteral("Complies with the following ATO Electronic Reporting Specifications:\n"
-                                               "- PAYG Withholding Payment Summary Annual Report Version 13.0.2\n"
-                                               "- Self-Printing PAYG Withholding Payment Summaries Version 5.3.1"),
-                                this);
+    auto *complies =
+        new QLabel(QStringLiteral("Complies with the following ATO Electronic Reporting Specifications:\n"
+                                  "- PAYG Withholding Payment Summary Annual Report Version 13.0.2\n"
+                                  "- Self-Printing PAYG Withholding Payment Summaries Version 5.3.1"),
+                   this);
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setToolTip(QStringLiteral("Click to close this dialog"));
     ok->setDefault(true);

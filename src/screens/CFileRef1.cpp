@@ -12,7 +12,8 @@
 namespace tallyfen {
 
 CFileRef1::CFileRef1(Report &report, UserDialogs &dialogs, QWidget *parent)
-    : QDialog(parent), report(report), dialogs(dialogs), reference(new QLineEdit(report.FileReference(), this))
+    : QDialog(parent), report(report), dialogs(dialogs),
+      reference(new QLineEdit(report.FileReference(), this))
 {
     setWindowTitle(QStringLiteral("Tallyfen - File Reference"));
     reference->setToolTip(QStringLiteral("Enter an optional File Reference for this Report"));

@@ -35,7 +35,8 @@ CGenerate1::CGenerate1(const Report &report, EmpdupeSummary &summary, UserDialog
 
     paymentSummaries = new QPushButton(QStringLiteral("Payment Summaries"), this);
     paymentSummaries->setObjectName(QStringLiteral("paymentSummaries"));
-    paymentSummaries->setToolTip(QStringLiteral("Click here to Generate a PDF Payment Summary for every Payee"));
+    paymentSummaries->setToolTip(
+        QStringLiteral("Click here to Generate a PDF Payment Summary for every Payee"));
     paymentSummaries->setAutoDefault(false);
     connect(paymentSummaries, &QPushButton::clicked, this, &CGenerate1::onPaymentSummaries);
 

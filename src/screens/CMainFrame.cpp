@@ -6,25 +6,25 @@
 #include "CSettings.h"
 #include "OnlineHelp.h"
 #include "app/Preferences.h"
-#include "app/UpdateCheck.h"
-#include "empdupe/EmpdupeSummary.h"
-#include "empdupe/RemoveLineBreaks.h"
 #include "app/RecentFiles.h"
 #include "app/ReportDocument.h"
+#include "app/UpdateCheck.h"
+#include "empdupe/EmpdupeSummary.h"
 #include "empdupe/LoadEmpdupeFile.h"
+#include "empdupe/RemoveLineBreaks.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
-#include <QPushButton>
-#include <QUrl>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QUrl>
 
 namespace tallyfen {
 
@@ -32,8 +32,8 @@ CMainFrame::CMainFrame(ReportDocument &document, Preferences &preferences, UserD
                        RecentFiles *recentFiles, PayerList *payerList, QWidget *parent)
     : QMainWindow(parent), document(document), preferences(preferences), dialogs(dialogs),
       mainView(new CPellory1View(document, preferences, dialogs, this)), payerList(payerList),
-      updates(std::make_unique<UpdateCheck>(preferences.store())), summary(std::make_unique<EmpdupeSummary>()),
-      recentFiles(recentFiles)
+      updates(std::make_unique<UpdateCheck>(preferences.store())),
+      summary(std::make_unique<EmpdupeSummary>()), recentFiles(recentFiles)
 {
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     QMenu *file = menuBar()->addMenu(tr("&File"));
@@ -131,7 +131,8 @@ void CMainFrame::addToolsAndHelpMenus()
     QMenu *tools = menuBar()->addMenu(tr("&Tools"));
     QAction *strip = tools->addAction(tr("Remove CR's and LF's from an EMPDUPE file"), this,
                                       &CMainFrame::onRemoveLineBreaks);
-    strip->setStatusTip(tr("Choose existing EMPDUPE - a new file will be created with any CR's and LF's removed"));
+    strip->setStatusTip(
+        tr("Choose existing EMPDUPE - a new file will be created with any CR's and LF's removed"));
 
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     QAction *openHelp =
@@ -154,16 +155,19 @@ void CMainFrame::openPage(const QString &address)
 void CMainFrame::onAbout()
 {
     CAboutDlg about(this);
-    connect(about.checkForUpdateButton(), &QPushButton::clicked, this, [this] { updates->checkFromMenu(dialogs); });
-    connect(about.downloadUpdateButton(), &QPushButton::clicked, this, [this] { openPage(updates->updatesPage()); });
-    connect(about.visitWebsiteButton(), &QPushButton::clicked, this, [this] { openPage(updates->homePage()); });
+    connect(about.checkForUpdateButton(), &QPushButton::clicked, this,
+            [this] { updates->checkFromMenu(dialogs); });
+    connect(about.downloadUpdateButton(), &QPushButton::clicked, this,
+            [this] { openPage(updates->updatesPage()); });
+    connect(about.visitWebsiteButton(), &QPushButton::clicked, this,
+            [this] { openPage(updates->homePage()); });
     about.exec();
 }
 
 void CMainFrame::onPreferences()
 {
-    CSettings settings(preferences, dialogs, payerList, [this] { openOnlineHelp(preferences.helpPage(), dialogs); },
-                       this);
+    CSettings settings(
+        preferences, dialogs, payerList, [this] { openOnlineHelp(preferences.helpPage(), dialogs); }, this);
     settings.exec();
     refresh();
 }
@@ -177,8 +181,8 @@ void CMainFrame::onRemoveLineBreaks()
 void CMainFrame::onGenerate()
 {
     CGenerate1 generate(document.report(), *summary, dialogs, preferences.folder(Preferences::EmpdupeFolder),
-                        {preferences.PrintZero(), preferences.folder(Preferences::PdfFolder)}, preferences.helpPage(),
-                        this);
+                        {preferences.PrintZero(), preferences.folder(Preferences::PdfFolder)},
+                        preferences.helpPage(), this);
     generate.exec();
 }
 

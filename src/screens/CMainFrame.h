@@ -24,8 +24,8 @@ class CMainFrame : public QMainWindow
     Q_OBJECT
 
 public:
-    CMainFrame(ReportDocument &document, Preferences &preferences, UserDialogs &dialogs, RecentFiles *recentFiles,
-               PayerList *payerList = nullptr, QWidget *parent = nullptr);
+    CMainFrame(ReportDocument &document, Preferences &preferences, UserDialogs &dialogs,
+               RecentFiles *recentFiles, PayerList *payerList = nullptr, QWidget *parent = nullptr);
     ~CMainFrame() override;
 
     UpdateCheck &updateCheck() { return *updates; }

@@ -14,8 +14,9 @@ COrigEmp::COrigEmp(const Report &report, QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Tallyfen - Original EMPDUPE File Details"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(
-        new QLabel(QStringLiteral("The data in this report was originally imported from an existing EMPDUPE File."), this));
+    layout->addWidget(new QLabel(
+        QStringLiteral("The data in this report was originally imported from an existing EMPDUPE File."),
+        this));
     auto *form = new QFormLayout;
     // The loaded file's year, version and software product.
     const char *const labels[] = {"Year Ended 30 June:", "EMPDUPE File Version:", "Software Product:"};

@@ -57,22 +57,27 @@ CPellory1View::CPellory1View(ReportDocument &document, Preferences &preferences,
     yearButton = button("     2. Year", "Click to choose a Date for this Report");
     payeesButton = button("     3. Payees", "Click to View/Add/Edit a Payee for this Report");
     supplierButton = button("     4. Supplier", "Click to View/Add/Edit a Supplier for this Report");
-    refButton = button("     5. Ref No.", "Click to Add a Supplier File Reference Number (optional) for this Report");
-    reviewButton = button("     6. Data Review",
-                          "Click to Review Payee Data for this Report - only required if Payees to be Checked > 0");
-    generateButton = button("     7. Generate Files",
-                            "Click to Generate Files based on this Report - Button disabled until above steps "
-                            "completed");
+    refButton =
+        button("     5. Ref No.", "Click to Add a Supplier File Reference Number (optional) for this Report");
+    reviewButton =
+        button("     6. Data Review",
+               "Click to Review Payee Data for this Report - only required if Payees to be Checked > 0");
+    generateButton =
+        button("     7. Generate Files",
+               "Click to Generate Files based on this Report - Button disabled until above steps "
+               "completed");
     changeYearButton = button("Change Year", nullptr);
-    loadEmpdupeButton = button("Load Data from existing EMPDUPE File", "Click to Load data from an existing EMPDUPE file");
-    originalEmpdupeButton = button("Original EMPDUPE File Details", "Click to Load data from an existing EMPDUPE file");
+    loadEmpdupeButton =
+        button("Load Data from existing EMPDUPE File", "Click to Load data from an existing EMPDUPE file");
+    originalEmpdupeButton =
+        button("Original EMPDUPE File Details", "Click to Load data from an existing EMPDUPE file");
     helpButton = button("Help", "Click to open online help in browser window");
     outlineButton = button("How to use Tallyfen", "Click to view an outline of the Tallyfen process");
     // The Payer, Payee List, Supplier and Data Review screens are not part of this program yet.
     for (QPushButton *notYet : {payerButton, payeesButton, supplierButton, reviewButton})
         notYet->setEnabled(false);
-    for (QPushButton *step : {payerButton, yearButton, payeesButton, supplierButton, refButton, reviewButton,
-                              generateButton})
+    for (QPushButton *step :
+         {payerButton, yearButton, payeesButton, supplierButton, refButton, reviewButton, generateButton})
         step->setStyleSheet(QStringLiteral("text-align: left; padding: 4px 8px;"));
 
     payerLabel = label();

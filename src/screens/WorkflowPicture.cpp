@@ -14,7 +14,8 @@ struct Step
 const Step steps[] = {
     {"1. Payer", "Choose the Payer from the Payer List (add or edit Payers there)"},
     {"2. Year", "Choose the year ended 30 June"},
-    {"3. Payees", "Add INB, ETP and BUS payees, import them from tab-delimited files, or load them from an existing EMPDUPE file"},
+    {"3. Payees", "Add INB, ETP and BUS payees, import them from tab-delimited files, or load them from an "
+                  "existing EMPDUPE file"},
     {"4. Supplier", "Who sends the file to the ATO"},
     {"5. Ref No.", "An optional file reference"},
     {"6. Data Review", "Check All until no payee is left to be checked"},

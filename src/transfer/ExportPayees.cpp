@@ -1,7 +1,7 @@
 #include "ExportPayees.h"
 
-#include "common/Windows1252.h"
 #include "common/SaveWholeFile.h"
+#include "common/Windows1252.h"
 #include "model/PayeeCodes.h"
 #include "model/Report.h"
 

@@ -21,7 +21,6 @@ using Answer = UserDialogs::Answer;
 static const QString unsavedQuestion =
     QStringLiteral("Changes have not been saved. Do you want save this Report before opening a new Report?");
 
-
 void TestApp::initTestCase()
 {
     environment = std::make_unique<TestEnvironment>();
@@ -165,7 +164,8 @@ void TestApp::openWrongFormatLeavesUntitled()
     const QString path = dir->filePath(QStringLiteral("not a report.tlyf"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("\x07" "EMPDUPE and more");
+    file.write("\x07"
+               "EMPDUPE and more");
     file.close();
     Report report;
     report.Payer[PayerName] = QStringLiteral("Before");

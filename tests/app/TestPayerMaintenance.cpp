@@ -89,7 +89,8 @@ void TestPayerMaintenance::addSavesTheList()
     QCOMPARE(saved->ABN, QStringLiteral("51824753556"));
     QCOMPARE(f.preferences.Set1(), QStringLiteral("1"));
     QCOMPARE(QSettings().value("User Preferences/Set1").toString(), QStringLiteral("1"));
-    QVERIFY(!QFile::exists(f.preferences.folder(Preferences::PayerListFolder) + QStringLiteral("/mytemp.foo")));
+    QVERIFY(
+        !QFile::exists(f.preferences.folder(Preferences::PayerListFolder) + QStringLiteral("/mytemp.foo")));
 }
 
 void TestPayerMaintenance::addRefusesDuplicateKey()
@@ -102,8 +103,9 @@ void TestPayerMaintenance::addRefusesDuplicateKey()
     again[PayerEntryName] = QStringLiteral("OTHER NAME");
     QCOMPARE(f.maintenance.add(again, dialogs).outcome, Outcome::Refused);
     QCOMPARE(dialogs.messages(),
-             QStringList{QStringLiteral("A Payer with this ABN/Branch combination already exists in the Payer List."
-                                        "\r\n\r\nYou should use or edit the existing Payer.")});
+             QStringList{
+                 QStringLiteral("A Payer with this ABN/Branch combination already exists in the Payer List."
+                                "\r\n\r\nYou should use or edit the existing Payer.")});
     QCOMPARE(f.list.find(QStringLiteral("51824753556001"))->LegalName, QStringLiteral("ACME PTY LTD"));
     PayerTexts otherBranch = validPayer(QStringLiteral("002"));
     QCOMPARE(f.maintenance.add(otherBranch, dialogs).outcome, Outcome::Done);
@@ -118,8 +120,8 @@ void TestPayerMaintenance::addMarksFailingFields()
     ScriptedDialogs dialogs;
     const auto result = f.maintenance.add(texts, dialogs);
     QCOMPARE(result.outcome, Outcome::Refused);
-    QCOMPARE(dialogs.messages(),
-             QStringList{QStringLiteral("Please correct all fields marked with an 'E' and press Save again.")});
+    QCOMPARE(dialogs.messages(), QStringList{QStringLiteral(
+                                     "Please correct all fields marked with an 'E' and press Save again.")});
     QStringList fields;
     for (const Finding &finding : result.findings)
         fields.append(QLatin1String(finding.field));
@@ -159,8 +161,9 @@ void TestPayerMaintenance::selectionProblems_data()
                                      << "Please place a tick next to the \nPayer you want to Remove.";
     QTest::newRow("edit unticked") << int(Action::Edit) << 3 << 0
                                    << "Please place a tick next to the \nPayer you want to edit.";
-    QTest::newRow("select unticked") << int(Action::Select) << 3 << 0
-                                     << "Please place a tick next to the \nPayer you want to use for this Report.";
+    QTest::newRow("select unticked")
+        << int(Action::Select) << 3 << 0
+        << "Please place a tick next to the \nPayer you want to use for this Report.";
     QTest::newRow("two ticked") << int(Action::Select) << 3 << 2 << "Please select one Payer only.";
     QTest::newRow("one ticked") << int(Action::Edit) << 3 << 1 << "";
 }
@@ -232,9 +235,10 @@ void TestPayerMaintenance::importAsksForEachDuplicate()
     dialogs.chooseFile(file).answer(Answer::No);
     QCOMPARE(f.maintenance.importList(dialogs), Outcome::Done);
     QCOMPARE(dialogs.questions(),
-             QStringList{QStringLiteral("51824753556001 Imported Name\n\nThis Payer with this ABN/Branch combination "
-                                        "already exists in the Payer List.\r\n\r\nDo you want to replace with the "
-                                        "imported Payer.")});
+             QStringList{
+                 QStringLiteral("51824753556001 Imported Name\n\nThis Payer with this ABN/Branch combination "
+                                "already exists in the Payer List.\r\n\r\nDo you want to replace with the "
+                                "imported Payer.")});
     const PayerList disk = f.onDisk();
     QCOMPARE(disk.count(), 2);
     QCOMPARE(disk.find(QStringLiteral("51824753556001"))->LegalName, QStringLiteral("ACME PTY LTD"));
@@ -274,9 +278,10 @@ void TestPayerMaintenance::readOnlyFolderRefusesChanges()
     ScriptedDialogs saving;
     QVERIFY(!f.maintenance.save(saving));
     QCOMPARE(saving.messages(),
-             QStringList{QStringLiteral("Sorry1 - you do not seem to have write access to the PayerList Folder as set "
-                                        "under File > Preferences. Open File > Preferences and select a different "
-                                        "location.")});
+             QStringList{QStringLiteral(
+                 "Sorry1 - you do not seem to have write access to the PayerList Folder as set "
+                 "under File > Preferences. Open File > Preferences and select a different "
+                 "location.")});
 }
 
 void TestPayerMaintenance::payerScreenSnapshot()
@@ -308,8 +313,9 @@ void TestPayerMaintenance::supplierUpdateAndClose()
     ScriptedDialogs dialogs;
     const auto refused = supplier.update(texts, dialogs);
     QCOMPARE(refused.outcome, Outcome::Refused);
-    QCOMPARE(dialogs.messages(),
-             QStringList{QStringLiteral("Please correct all fields marked with an 'E' and press Update again.")});
+    QCOMPARE(
+        dialogs.messages(),
+        QStringList{QStringLiteral("Please correct all fields marked with an 'E' and press Update again.")});
     QCOMPARE(refused.findings.size(), 1);
     QCOMPARE(refused.findings.first().field, "SupplierEmail");
     QVERIFY(report.Supplier[SupplierName].isEmpty());

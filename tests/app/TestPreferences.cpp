@@ -57,7 +57,8 @@ void TestPreferences::okProbesEachFolderOnce()
     for (int i = 0; i < Preferences::FolderCount; ++i)
         QVERIFY(preferences.folderVerified(Preferences::Folder(i)));
     QCOMPARE(settings.value("User Preferences/Set").toString(), QStringLiteral("1"));
-    QCOMPARE(settings.value("User Preferences/Path Saved D01 Files").toString(), preferences.defaultDataFolder());
+    QCOMPARE(settings.value("User Preferences/Path Saved D01 Files").toString(),
+             preferences.defaultDataFolder());
     QCOMPARE(settings.value("User Preferences/Print Zero").toString(), QStringLiteral("Yes"));
 
     // Proved once, a folder is not probed again in this run even if it is gone now.
@@ -76,9 +77,10 @@ void TestPreferences::okRefusesAMissingFolder()
     Preferences preferences(settings);
     ScriptedDialogs dialogs;
     QVERIFY(!preferences.accept(dialogs));
-    QCOMPARE(dialogs.messages(),
-             QStringList{QStringLiteral("Sorry3 - you do not seem to have write access to the EMPDUPE.A01 folder, "
-                                        "Click Browse 2 to select a different location.")});
+    QCOMPARE(
+        dialogs.messages(),
+        QStringList{QStringLiteral("Sorry3 - you do not seem to have write access to the EMPDUPE.A01 folder, "
+                                   "Click Browse 2 to select a different location.")});
     QVERIFY(!settings.contains("User Preferences/Set"));
 }
 
@@ -92,8 +94,8 @@ void TestPreferences::browse_data()
     QTest::addColumn<QStringList>("messages");
     QTest::newRow("reports folder") << int(Preferences::ReportsFolder) << true << true << -1 << true
                                     << QStringList();
-    QTest::newRow("payer list folder, first time") << int(Preferences::PayerListFolder) << false << false << -1
-                                                   << true << QStringList();
+    QTest::newRow("payer list folder, first time")
+        << int(Preferences::PayerListFolder) << false << false << -1 << true << QStringList();
     QTest::newRow("payer list folder holding a list")
         << int(Preferences::PayerListFolder) << false << true << -1 << true
         << QStringList{"Tallyfen will use the existing Payer List file located in this folder."};
@@ -134,8 +136,9 @@ void TestPreferences::browse()
     QCOMPARE(preferences.Set(), QString(messages.isEmpty() ? "0" : "1"));
     QVERIFY(!QFile::exists(chosen + QStringLiteral("/mytemp.foo")));
     if (changed && which == Preferences::PayerListFolder) {
-        const auto box = std::find_if(dialogs.shown.begin(), dialogs.shown.end(),
-                                      [](const auto &shown) { return shown.kind == ScriptedDialogs::Shown::Folder; });
+        const auto box = std::find_if(dialogs.shown.begin(), dialogs.shown.end(), [](const auto &shown) {
+            return shown.kind == ScriptedDialogs::Shown::Folder;
+        });
         QCOMPARE(box->text, QStringLiteral("Please select a folder for the PayerList file:"));
     }
 }
@@ -151,8 +154,9 @@ void TestPreferences::browseRefusesReadOnlyFolder()
     ScriptedDialogs dialogs;
     dialogs.chooseFolder(readOnlyFolder());
     preferences.browse(Preferences::PdfFolder, dialogs);
-    QCOMPARE(dialogs.messages(), QStringList{QStringLiteral("Sorry1 - you do not seem to have write access to this "
-                                                            "\nfolder, please try a different location.")});
+    QCOMPARE(dialogs.messages(),
+             QStringList{QStringLiteral("Sorry1 - you do not seem to have write access to this "
+                                        "\nfolder, please try a different location.")});
     QCOMPARE(preferences.folder(Preferences::PdfFolder), preferences.defaultDataFolder());
 
     // OK names the folder and its Browse button.
@@ -161,8 +165,9 @@ void TestPreferences::browseRefusesReadOnlyFolder()
     ScriptedDialogs okDialogs;
     QVERIFY(!withReadOnly.accept(okDialogs));
     QCOMPARE(okDialogs.messages(),
-             QStringList{QStringLiteral("Sorry1 - you do not seem to have write access to the Report folder, Click "
-                                        "Browse 1 to select a different location.")});
+             QStringList{
+                 QStringLiteral("Sorry1 - you do not seem to have write access to the Report folder, Click "
+                                "Browse 1 to select a different location.")});
 }
 
 void TestPreferences::tickBoxes()

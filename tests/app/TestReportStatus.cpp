@@ -16,18 +16,29 @@ void TestReportStatus::texts_data()
     QTest::addColumn<QString>("abn");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("tall");
-    QTest::newRow("nothing yet") << "" << "" << "You must update this" << false;
-    QTest::newRow("one character is not a name") << "A" << "" << "You must update this" << false;
-    QTest::newRow("ampersand doubled") << "Smith & Co" << "" << "Smith && Co" << false;
-    QTest::newRow("ABN grouped") << "Acme" << "51824753556" << "Acme\r\nABN: 51 824 753 556" << false;
-    QTest::newRow("ten-character ABN as it is") << "Acme" << "5182475355" << "Acme\r\nABN: 5182475355" << false;
-    QTest::newRow("twelve-character ABN as it is") << "Acme" << "518247535561" << "Acme\r\nABN: 518247535561"
-                                                   << false;
+    QTest::newRow("nothing yet") << ""
+                                 << ""
+                                 << "You must update this" << false;
+    QTest::newRow("one character is not a name") << "A"
+                                                 << ""
+                                                 << "You must update this" << false;
+    QTest::newRow("ampersand doubled") << "Smith & Co"
+                                       << ""
+                                       << "Smith && Co" << false;
+    QTest::newRow("ABN grouped") << "Acme"
+                                 << "51824753556"
+                                 << "Acme\r\nABN: 51 824 753 556" << false;
+    QTest::newRow("ten-character ABN as it is") << "Acme"
+                                                << "5182475355"
+                                                << "Acme\r\nABN: 5182475355" << false;
+    QTest::newRow("twelve-character ABN as it is") << "Acme"
+                                                   << "518247535561"
+                                                   << "Acme\r\nABN: 518247535561" << false;
     // The name line plus "\r\nABN: " and 14 characters: 49 + 7 + 14 = 70, then 71.
-    QTest::newRow("70 characters short") << QString(49, u'N') << "51824753556" << QString(49, u'N') + "\r\nABN: 51 824 753 556"
-                                         << false;
-    QTest::newRow("71 characters tall") << QString(50, u'N') << "51824753556" << QString(50, u'N') + "\r\nABN: 51 824 753 556"
-                                        << true;
+    QTest::newRow("70 characters short")
+        << QString(49, u'N') << "51824753556" << QString(49, u'N') + "\r\nABN: 51 824 753 556" << false;
+    QTest::newRow("71 characters tall")
+        << QString(50, u'N') << "51824753556" << QString(50, u'N') + "\r\nABN: 51 824 753 556" << true;
 }
 
 void TestReportStatus::texts()
@@ -63,24 +74,24 @@ void TestReportStatus::enabling_data()
     QTest::addColumn<bool>("loadVisible");
     QTest::addColumn<bool>("loadEnabled");
     QTest::addColumn<QString>("toBeChecked");
-    QTest::newRow("new Report") << "Untitled" << false << false << "" << 0 << 0 << false << false << true << true
-                                << true << "";
-    QTest::newRow("payer chosen") << "Untitled" << true << false << "" << 0 << 0 << false << false << true << true
-                                  << false << "";
-    QTest::newRow("opened file without year") << "acme.tlyf" << false << false << "" << 0 << 0 << false << false
-                                              << true << true << false << "";
-    QTest::newRow("year set") << "acme.tlyf" << true << false << "2024" << 0 << 0 << false << false << false << true
-                              << false << "";
-    QTest::newRow("all set, no payees") << "acme.tlyf" << true << true << "2024" << 0 << 0 << false << false << false
-                                        << true << false << "";
-    QTest::newRow("two of three checked") << "acme.tlyf" << true << true << "2024" << 3 << 2 << false << false
-                                          << false << true << false << "1";
-    QTest::newRow("all checked") << "acme.tlyf" << true << true << "2024" << 3 << 3 << false << true << false << true
-                                 << false << "0";
-    QTest::newRow("all checked, no supplier") << "acme.tlyf" << true << false << "2024" << 3 << 3 << false << false
-                                              << false << true << false << "0";
-    QTest::newRow("loaded from EMPDUPE") << "Untitled" << false << false << "" << 2 << 0 << true << false << true
-                                         << false << true << "2";
+    QTest::newRow("new Report") << "Untitled" << false << false << "" << 0 << 0 << false << false << true
+                                << true << true << "";
+    QTest::newRow("payer chosen") << "Untitled" << true << false << "" << 0 << 0 << false << false << true
+                                  << true << false << "";
+    QTest::newRow("opened file without year")
+        << "acme.tlyf" << false << false << "" << 0 << 0 << false << false << true << true << false << "";
+    QTest::newRow("year set") << "acme.tlyf" << true << false << "2024" << 0 << 0 << false << false << false
+                              << true << false << "";
+    QTest::newRow("all set, no payees")
+        << "acme.tlyf" << true << true << "2024" << 0 << 0 << false << false << false << true << false << "";
+    QTest::newRow("two of three checked")
+        << "acme.tlyf" << true << true << "2024" << 3 << 2 << false << false << false << true << false << "1";
+    QTest::newRow("all checked") << "acme.tlyf" << true << true << "2024" << 3 << 3 << false << true << false
+                                 << true << false << "0";
+    QTest::newRow("all checked, no supplier") << "acme.tlyf" << true << false << "2024" << 3 << 3 << false
+                                              << false << false << true << false << "0";
+    QTest::newRow("loaded from EMPDUPE")
+        << "Untitled" << false << false << "" << 2 << 0 << true << false << true << false << true << "2";
     QTest::newRow("wrong-format open leaves lower-case untitled")
         << "untitled" << false << false << "" << 0 << 0 << false << false << true << true << false << "";
 }

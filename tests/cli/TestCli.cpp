@@ -3,19 +3,19 @@
 #include "model/PayerList.h"
 #include "model/Report.h"
 #include "model/ReportFile.h"
+#include "support/LocalHttpServer.h"
 #include "support/ReportBytes.h"
 #include "support/ScriptedDialogs.h"
-#include "support/LocalHttpServer.h"
 #include "support/TestEnvironment.h"
 
 #include "support/TestMain.h"
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -120,7 +120,9 @@ void TestCli::newWritesAnEmptyReport()
 {
     const Run run = cli({"new", path("a.tlyf"), "--year", "2012"});
     QCOMPARE(run.code, 0);
-    QCOMPARE(run.err, QStringLiteral("Note: This Version supports the 2012 year for INB type payment summaries only.\n"));
+    QCOMPARE(
+        run.err,
+        QStringLiteral("Note: This Version supports the 2012 year for INB type payment summaries only.\n"));
     ReportBytes expected = ReportBytes::emptyHead(QStringLiteral("tallyfendata4"), QStringLiteral("2012"),
                                                   QStringLiteral("2011"), 2012, 0);
     // Inb2012Only is integer slot 35, four bytes each after the signature's 30 bytes.
@@ -164,9 +166,10 @@ void TestCli::showJsonHasEveryItemAndPayee()
     QJsonParseError parseError;
     const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8(), &parseError).object();
     QCOMPARE(parseError.error, QJsonParseError::NoError);
-    for (const char *key : {"PayerKey", "PayerName", "PayerRef", "PayerDate", "SupplierName", "SupplierGatewayID",
-                            "ReportYear", "PriorYear", "ReportYearNumber", "Inb2012Only", "FileReference",
-                            "HighestPayeeID", "PayeeCount", "CheckedCount", "PayeeCountText", "EmpdupeFileOnly",
+    for (const char *key : {"PayerKey",          "PayerName",         "PayerRef",          "PayerDate",
+                            "SupplierName",      "SupplierGatewayID", "ReportYear",        "PriorYear",
+                            "ReportYearNumber",  "Inb2012Only",       "FileReference",     "HighestPayeeID",
+                            "PayeeCount",        "CheckedCount",      "PayeeCountText",    "EmpdupeFileOnly",
                             "LoadedFromEmpdupe", "LoadedFileVersion", "LoadedRecordCount", "PayerNotInList",
                             "AddOrigin"})
         QVERIFY2(json.contains(QLatin1String(key)), key);
@@ -195,7 +198,12 @@ void TestCli::saveAsBringsOldReportsUpToDate()
     payee.Surname = QStringLiteral("Nine");
     report.Payees.store(payee);
     QByteArray old = ReportFile::toBytes(report);
-    old.replace("t\0a\0l\0l\0y\0f\0e\0n\0d\0a\0t\0a\0" "4", 25, "t\0a\0l\0l\0y\0f\0e\0n\0d\0a\0t\0a\0" "1", 25);
+    old.replace("t\0a\0l\0l\0y\0f\0e\0n\0d\0a\0t\0a\0"
+                "4",
+                25,
+                "t\0a\0l\0l\0y\0f\0e\0n\0d\0a\0t\0a\0"
+                "1",
+                25);
     writeAll(path("old.tlyf"), old);
 
     const Run run = cli({"save-as", path("old.tlyf"), path("new.tlyf")});
@@ -210,8 +218,9 @@ void TestCli::saveAsOfDamagedReports_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<bool>("written");
     QTest::addColumn<QString>("message");
-    QTest::newRow("wrong signature") << QByteArray("\x05" "hello") << 3 << false
-                                     << "Wrong Format, cannot open this file.\n";
+    QTest::newRow("wrong signature") << QByteArray("\x05"
+                                                   "hello")
+                                     << 3 << false << "Wrong Format, cannot open this file.\n";
     QByteArray cut = ReportFile::toBytes(Report());
     cut.chop(10);
     QTest::newRow("cut short") << cut << 1 << true
@@ -355,17 +364,20 @@ void TestCli::setPayerAndSupplier()
     QSettings settings;
     settings.beginGroup(QStringLiteral("User Preferences"));
     const QList<std::pair<const char *, const char *>> values = {
-        {"Supplier Name", "BUREAU PTY LTD"}, {"Supplier ABN", "51 824 753 556"}, {"Supplier SLine 1", "2 HIGH ST"},
-        {"Supplier SSuburb", "PERTH"},      {"Supplier SState", "WA"},          {"Supplier SPCode", "6000"},
-        {"Supplier PLine 1", "PO BOX 9"},   {"Supplier PSuburb", "PERTH"},      {"Supplier PState", "wa"},
-        {"Supplier PPCode", "6000"},        {"Supplier Contact", "SAM"},        {"Supplier Phone", "08 9999 9999"}};
+        {"Supplier Name", "BUREAU PTY LTD"}, {"Supplier ABN", "51 824 753 556"},
+        {"Supplier SLine 1", "2 HIGH ST"},   {"Supplier SSuburb", "PERTH"},
+        {"Supplier SState", "WA"},           {"Supplier SPCode", "6000"},
+        {"Supplier PLine 1", "PO BOX 9"},    {"Supplier PSuburb", "PERTH"},
+        {"Supplier PState", "wa"},           {"Supplier PPCode", "6000"},
+        {"Supplier Contact", "SAM"},         {"Supplier Phone", "08 9999 9999"}};
     for (const auto &[name, value] : values)
         settings.setValue(QLatin1String(name), QLatin1String(value));
     settings.endGroup();
     settings.sync();
     QCOMPARE(cli({"set-supplier", path("r.tlyf"), "--default"}).code, 0);
 
-    const QJsonObject json = QJsonDocument::fromJson(cli({"show", path("r.tlyf"), "--json"}).out.toUtf8()).object();
+    const QJsonObject json =
+        QJsonDocument::fromJson(cli({"show", path("r.tlyf"), "--json"}).out.toUtf8()).object();
     QCOMPARE(json.value("PayerName").toString(), QStringLiteral("ACME PTY LTD"));
     QCOMPARE(json.value("PayerKey").toString(), QStringLiteral("51824753556001"));
     QCOMPARE(json.value("SupplierABN").toString(), QStringLiteral("51824753556"));
@@ -375,7 +387,8 @@ void TestCli::setPayerAndSupplier()
     // Once the Payer leaves the list, opening the Report says so.
     QVERIFY(PayerList().write(livePayerList(*environment)));
     const Run opened = cli({"show", path("r.tlyf")});
-    QVERIFY(opened.err.startsWith(QStringLiteral("This Payer in this file is not in the current Payer List.")));
+    QVERIFY(
+        opened.err.startsWith(QStringLiteral("This Payer in this file is not in the current Payer List.")));
     // and the files that need a listed Payer are refused.
     QCOMPARE(cli({"payment-summaries", path("r.tlyf"), "--folder", dir->path()}).code, 3);
 }
@@ -456,10 +469,12 @@ void TestCli::bureauFromNothingToLodgementFile()
     QSettings settings;
     settings.beginGroup(QStringLiteral("User Preferences"));
     const QList<std::pair<const char *, const char *>> supplier = {
-        {"Supplier Name", "BUREAU PTY LTD"}, {"Supplier ABN", "51824753556"}, {"Supplier SLine 1", "2 HIGH ST"},
-        {"Supplier SSuburb", "PERTH"},      {"Supplier SState", "WA"},       {"Supplier SPCode", "6000"},
-        {"Supplier PLine 1", "PO BOX 9"},   {"Supplier PSuburb", "PERTH"},   {"Supplier PState", "WA"},
-        {"Supplier PPCode", "6000"},        {"Supplier Contact", "SAM"},     {"Supplier Phone", "08 9999 9999"}};
+        {"Supplier Name", "BUREAU PTY LTD"}, {"Supplier ABN", "51824753556"},
+        {"Supplier SLine 1", "2 HIGH ST"},   {"Supplier SSuburb", "PERTH"},
+        {"Supplier SState", "WA"},           {"Supplier SPCode", "6000"},
+        {"Supplier PLine 1", "PO BOX 9"},    {"Supplier PSuburb", "PERTH"},
+        {"Supplier PState", "WA"},           {"Supplier PPCode", "6000"},
+        {"Supplier Contact", "SAM"},         {"Supplier Phone", "08 9999 9999"}};
     for (const auto &[name, value] : supplier)
         settings.setValue(QLatin1String(name), QLatin1String(value));
     settings.endGroup();

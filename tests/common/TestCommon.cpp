@@ -21,7 +21,9 @@ void TestCommon::windows1252_data()
     QTest::newRow("ascii") << QByteArray("Smith & Co") << QStringLiteral("Smith & Co");
     // 0x80..0x9F differ from Latin-1: these prove the real code page is there.
     QTest::newRow("euro") << QByteArray("\x80") << QStringLiteral("\u20ac");
-    QTest::newRow("curly quotes") << QByteArray("\x93O\x92" "Brien\x94") << QStringLiteral("\u201cO\u2019Brien\u201d");
+    QTest::newRow("curly quotes") << QByteArray("\x93O\x92"
+                                                "Brien\x94")
+                                  << QStringLiteral("\u201cO\u2019Brien\u201d");
     QTest::newRow("Y diaeresis") << QByteArray("\x9f") << QStringLiteral("\u0178");
     QTest::newRow("latin-1 range") << QByteArray("Ren\xe9") << QStringLiteral("Ren\u00e9");
 }

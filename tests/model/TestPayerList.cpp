@@ -49,8 +49,10 @@ void TestPayerList::emptyListIsFourZeroBytes()
 void TestPayerList::fileMatchesIndependentWriter()
 {
     // Keys are ordered by code unit: "5...002" after "5...001", a lower-case letter after digits.
-    const CPayers a = payer(QStringLiteral("51824753556"), QStringLiteral("002"), QStringLiteral("Branch Two"));
-    const CPayers b = payer(QStringLiteral("51824753556"), QStringLiteral("001"), QStringLiteral("Branch One"));
+    const CPayers a =
+        payer(QStringLiteral("51824753556"), QStringLiteral("002"), QStringLiteral("Branch Two"));
+    const CPayers b =
+        payer(QStringLiteral("51824753556"), QStringLiteral("001"), QStringLiteral("Branch One"));
     const CPayers c = payer(QStringLiteral("x"), QStringLiteral("001"), QStringLiteral("Odd"));
     PayerList list;
     for (const CPayers &p : {c, a, b})
@@ -104,18 +106,24 @@ void TestPayerList::payerCheck_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("notInList");
     QTest::addColumn<QString>("reportABN");
-    QTest::newRow("no Payer") << "" << "51824753556" << false << "" << 0 << "51824753556";
-    QTest::newRow("unchanged") << "51824753556001" << "51824753556" << false << "" << 0 << "51824753556";
+    QTest::newRow("no Payer") << ""
+                              << "51824753556" << false << "" << 0 << "51824753556";
+    QTest::newRow("unchanged") << "51824753556001"
+                               << "51824753556" << false << "" << 0 << "51824753556";
     QTest::newRow("ABN edited in the list")
-        << "51824753556001" << "53004085616" << false
-        << "The Payer's ABN has been changed as per the current Payer List" << 0 << "53004085616";
+        << "51824753556001"
+        << "53004085616" << false << "The Payer's ABN has been changed as per the current Payer List" << 0
+        << "53004085616";
     QTest::newRow("removed from the list")
-        << "51824753556009" << "51824753556" << false
-        << "This Payer in this file is not in the current Payer List. \r\n\r\nYou must add this Payer to the Payer "
+        << "51824753556009"
+        << "51824753556" << false
+        << "This Payer in this file is not in the current Payer List. \r\n\r\nYou must add this Payer to the "
+           "Payer "
            "List or select a Payer from the current Payer List if you intend to generate any files."
         << 2 << "51824753556";
-    QTest::newRow("damaged list") << "51824753556001" << "51824753556" << true
-                                  << "Unable to load Payer data from file" << 2 << "51824753556";
+    QTest::newRow("damaged list") << "51824753556001"
+                                  << "51824753556" << true << "Unable to load Payer data from file" << 2
+                                  << "51824753556";
 }
 
 void TestPayerList::payerCheck()
@@ -128,7 +136,8 @@ void TestPayerList::payerCheck()
     QFETCH(QString, reportABN);
     QTemporaryDir dir;
     PayerList onDisk;
-    onDisk.store(QStringLiteral("51824753556001"), payer(listABN, QStringLiteral("001"), QStringLiteral("In List")));
+    onDisk.store(QStringLiteral("51824753556001"),
+                 payer(listABN, QStringLiteral("001"), QStringLiteral("In List")));
     QByteArray bytes = onDisk.toBytes();
     if (damaged)
         bytes.chop(3);

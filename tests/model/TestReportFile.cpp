@@ -18,9 +18,10 @@ using namespace tallyfen;
 using ReadResult = ReportFile::ReadResult;
 Q_DECLARE_METATYPE(ReadResult)
 
-static const QString caution = QStringLiteral(
-    "\r\n\r\nProceed with caution.\r\n\r\nOstrel recommends you check the Payer and Supplier Details and run the "
-    "Check All function from the Payee List before Generating any files.");
+static const QString caution =
+    QStringLiteral("\r\n\r\nProceed with caution.\r\n\r\nOstrel recommends you check the Payer and Supplier "
+                   "Details and run the "
+                   "Check All function from the Payee List before Generating any files.");
 static const QString release4Message =
     QStringLiteral("Although this is a Release 4 file, an error occurred on loading the data.") + caution;
 static const QString yearNote =
@@ -54,7 +55,10 @@ static void appendRecord(ReportBytes &b, const CCards &r)
     b.i32(r.AccruedYearMinus2).i32(r.AccruedYearMinus3).i32(r.AccruedBeforeYearMinus3).text(r.LumpSumAType);
     b.i32(r.CDEP).i32(r.RFBT).i32(r.RESC).i32(r.WorkplaceGiving).i32(r.UnionFeesAmount).text(r.UnionFeesName);
     b.i32(r.ExemptForeignIncome).i32(r.AnnuityDeductible).i32(r.OtherIncome).text(r.OriginalAmended);
-    b.i32(r.EtpTaxableComponent).i32(r.EtpTaxFreeComponent).text(r.AccrualYearLabel1).text(r.AccrualYearLabel2);
+    b.i32(r.EtpTaxableComponent)
+        .i32(r.EtpTaxFreeComponent)
+        .text(r.AccrualYearLabel1)
+        .text(r.AccrualYearLabel2);
     b.text(r.Checked).text(r.IgnoreWarnings).text(r.FbtExempt).text(r.ReservedText3);
     b.i32(r.ReservedInt1).i32(r.ReservedInt2).i32(r.ReservedInt3).i32(r.ReservedInt4);
 }
@@ -73,7 +77,8 @@ void TestReportFile::newReportLayout()
     report.ReportYear = QStringLiteral("2022");
     report.PriorYear = QStringLiteral("2021");
     report.ReportYearNumber = 2022;
-    QCOMPARE(ReportFile::toBytes(report), emptyReportBytes(QStringLiteral("tallyfendata4"), QStringLiteral("2022")));
+    QCOMPARE(ReportFile::toBytes(report),
+             emptyReportBytes(QStringLiteral("tallyfendata4"), QStringLiteral("2022")));
 }
 
 void TestReportFile::textLengths_data()
@@ -84,7 +89,8 @@ void TestReportFile::textLengths_data()
     QTest::newRow("254 has a one-byte length") << 254 << QByteArray("\xff\xfe\xff\xfe", 4);
     QTest::newRow("255 takes the word") << 255 << QByteArray("\xff\xfe\xff\xff\xff\x00", 6);
     QTest::newRow("65533 last word") << 65533 << QByteArray("\xff\xfe\xff\xff\xfd\xff", 6);
-    QTest::newRow("65534 takes the dword") << 65534 << QByteArray("\xff\xfe\xff\xff\xff\xff\xfe\xff\x00\x00", 10);
+    QTest::newRow("65534 takes the dword")
+        << 65534 << QByteArray("\xff\xfe\xff\xff\xff\xff\xfe\xff\x00\x00", 10);
 }
 
 void TestReportFile::textLengths()
@@ -189,7 +195,8 @@ void TestReportFile::signatures()
     QFETCH(ReadResult, result);
     Report report;
     ScriptedDialogs dialogs;
-    QCOMPARE(ReportFile::readBytes(emptyReportBytes(signature, QStringLiteral("2020")), report, dialogs), result);
+    QCOMPARE(ReportFile::readBytes(emptyReportBytes(signature, QStringLiteral("2020")), report, dialogs),
+             result);
     if (result == ReadResult::WrongFormat) {
         QCOMPARE(dialogs.messages(), QStringList{QStringLiteral("Wrong Format, cannot open this file.")});
         QVERIFY(report.ReportYear.isEmpty()); // nothing after the signature is used
@@ -210,10 +217,12 @@ void TestReportFile::cutShort_data()
     QTest::newRow("release 4") << "tallyfendata4" << inLastPayee << 2 << release4Message;
     QTest::newRow("release 2")
         << "tallyfendata2" << inLastPayee << 2
-        << QStringLiteral("Although this is a Release 2 file, an error occurred on loading the data.") + caution;
+        << QStringLiteral("Although this is a Release 2 file, an error occurred on loading the data.") +
+               caution;
     QTest::newRow("release 1") << "tallyfendata1" << inLastPayee << 2
-                               << QStringLiteral("This file was created in an earlier version of Tallyfen and an "
-                                                 "error occurred on loading the data.") +
+                               << QStringLiteral(
+                                      "This file was created in an earlier version of Tallyfen and an "
+                                      "error occurred on loading the data.") +
                                       caution;
     QTest::newRow("only the EMPDUPE details missing") << "tallyfendata4" << 4 << 3 << release4Message;
 }
@@ -224,7 +233,8 @@ void TestReportFile::cutShort()
     QFETCH(int, cut);
     QFETCH(int, payeesKept);
     QFETCH(QString, message);
-    ReportBytes b = ReportBytes::emptyHead(signature, QStringLiteral("2021"), QStringLiteral("2020"), 2021, 3);
+    ReportBytes b =
+        ReportBytes::emptyHead(signature, QStringLiteral("2021"), QStringLiteral("2020"), 2021, 3);
     for (qint32 id : {1, 2, 3})
         appendRecord(b, payee(id, QStringLiteral("P%1").arg(id)));
     b.texts(45);
@@ -242,7 +252,8 @@ void TestReportFile::cutShort()
 void TestReportFile::lengthBeyondFileIsAReadFailure()
 {
     // A payee count and text lengths far beyond the bytes present.
-    ReportBytes b = ReportBytes::emptyHead(QStringLiteral("tallyfendata4"), QString(), QString(), 0, 0x7fffffff);
+    ReportBytes b =
+        ReportBytes::emptyHead(QStringLiteral("tallyfendata4"), QString(), QString(), 0, 0x7fffffff);
     b.i32(1).bytes.append("\xff\xfe\xff\xff\xff\xff\xff\xff\xff\x7f", 10);
     Report report;
     ScriptedDialogs dialogs;
@@ -254,7 +265,8 @@ void TestReportFile::lengthBeyondFileIsAReadFailure()
     ScriptedDialogs emptyDialogs;
     QCOMPARE(ReportFile::readBytes(QByteArrayView(), empty, emptyDialogs), ReadResult::LoadedInPart);
     QCOMPARE(emptyDialogs.messages(),
-             QStringList{QStringLiteral("An unknown error occurred on loading the data from this file.") + caution});
+             QStringList{QStringLiteral("An unknown error occurred on loading the data from this file.") +
+                         caution});
     QVERIFY(empty == Report());
 }
 

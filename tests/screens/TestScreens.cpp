@@ -20,7 +20,6 @@
 
 using namespace tallyfen;
 
-
 QAction *TestScreens::command(CMainFrame &frame, const QString &text)
 {
     for (QAction *menu : frame.menuBar()->actions())
@@ -47,7 +46,8 @@ void TestScreens::fileMenuCommands()
     QCOMPARE(texts, (QStringList{"&New", "&Open...", "&Save", "Save &As...", "&Preferences", "E&xit"}));
     QCOMPARE(command(frame, "&New")->shortcut(), QKeySequence(QKeySequence::New));
     QCOMPARE(command(frame, "&Open...")->statusTip(), QStringLiteral("Open an existing Report"));
-    QCOMPARE(command(frame, "Save &As...")->statusTip(), QStringLiteral("Save the active Report with a new name"));
+    QCOMPARE(command(frame, "Save &As...")->statusTip(),
+             QStringLiteral("Save the active Report with a new name"));
 }
 
 void TestScreens::saveAsRetitlesAndListsRecentFile()
@@ -126,8 +126,8 @@ void TestScreens::nameFilters_data()
 {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QStringList>("filters");
-    QTest::newRow("name shows its pattern") << "Tallyfen Files: (*.tlyf)|*.tlyf||"
-                                            << QStringList{"Tallyfen Files: (*.tlyf)"};
+    QTest::newRow("name shows its pattern")
+        << "Tallyfen Files: (*.tlyf)|*.tlyf||" << QStringList{"Tallyfen Files: (*.tlyf)"};
     QTest::newRow("several") << "EMPDUPE Files (*.A01)|*.A01|All Files (*.*)|*.*||"
                              << QStringList{"EMPDUPE Files (*.A01)", "All Files (*.*)"};
     QTest::newRow("pattern added") << "Text|*.txt;*.tab|" << QStringList{"Text (*.txt *.tab)"};

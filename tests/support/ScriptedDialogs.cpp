@@ -6,7 +6,8 @@ namespace tallyfen {
 
 static const char *kindName(ScriptedDialogs::Shown::Kind kind)
 {
-    static const char *const names[] = {"message", "question", "file-open box", "file-save box", "folder box"};
+    static const char *const names[] = {"message", "question", "file-open box", "file-save box",
+                                        "folder box"};
     return names[kind];
 }
 

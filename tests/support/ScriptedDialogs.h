@@ -18,7 +18,7 @@ public:
         enum Kind { Message, Question, OpenFile, SaveFile, Folder } kind;
         QString text; // message or question text
         Icon icon = Icon::Exclamation;
-        FileBox box;  // for file boxes
+        FileBox box; // for file boxes
     };
 
     ~ScriptedDialogs() override;

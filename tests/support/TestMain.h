@@ -19,7 +19,7 @@ int runRegisteredTests(int argc, char *argv[]);
 #define TALLYFEN_TEST_CONCAT(a, b) TALLYFEN_TEST_CONCAT2(a, b)
 #define TALLYFEN_TEST_MAIN(Class)                                                                            \
     static const bool TALLYFEN_TEST_CONCAT(tallyfenTestRegistered, __LINE__) =                               \
-        ::tallyfen::registerTestClass(Class::staticMetaObject.className(), [](int argc, char *argv[]) {     \
+        ::tallyfen::registerTestClass(Class::staticMetaObject.className(), [](int argc, char *argv[]) {      \
             Class test;                                                                                      \
             return QTest::qExec(&test, argc, argv);                                                          \
         });
