@@ -99,7 +99,8 @@ CPellory1View::CPellory1View(ReportDocument &document, Preferences &preferences,
     subtitle->setFont(big);
 
     auto *group = new QGroupBox(QStringLiteral("This Report"), this);
-    makeBlue(group);
+    // Only the title is blue; a blue palette would pass on to every label in the box.
+    group->setStyleSheet(QStringLiteral("QGroupBox::title { color: rgb(0, 0, 255); }"));
     auto *grid = new QGridLayout(group);
     grid->setColumnStretch(1, 1);
     auto addRow = [&](int row, QPushButton *step, QWidget *beside) {
@@ -130,12 +131,12 @@ CPellory1View::CPellory1View(ReportDocument &document, Preferences &preferences,
     addRow(5, reviewButton, nullptr);
     addRow(6, generateButton, generateNote);
 
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(loadEmpdupeButton);
-    bottom->addWidget(originalEmpdupeButton);
-    bottom->addStretch(1);
-    bottom->addWidget(helpButton);
-    bottom->addWidget(outlineButton);
+    auto *bottom = new QGridLayout;
+    bottom->addWidget(loadEmpdupeButton, 0, 0, 1, 3);
+    bottom->addWidget(originalEmpdupeButton, 0, 0, 1, 3);
+    bottom->setColumnStretch(0, 1);
+    bottom->addWidget(helpButton, 1, 1);
+    bottom->addWidget(outlineButton, 1, 2);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(title, 0, Qt::AlignHCenter);
