@@ -57,6 +57,7 @@ bool PayerMaintenance::save(UserDialogs &dialogs)
 
 void PayerMaintenance::loadForScreen(UserDialogs &dialogs)
 {
+    report.PayerListEdited() = 0;
     if (list.load(listPath()) == PayerList::ReadResult::ReadFailure)
         dialogs.showMessage(QStringLiteral(
             "An error has occurred while trying to \nload Payer List data from file  - Ref #1015."));

@@ -26,7 +26,8 @@ public:
     bool probe(UserDialogs &dialogs) const;
     // Writes the whole list to its file and records that a Payer List file exists.
     bool save(UserDialogs &dialogs);
-    // Reloads the list from its file when the Payer List screen opens.
+    // Reloads the list from its file when the Payer List screen opens; the list then ticks the
+    // Report's Payer until an entry is added or edited on the screen.
     void loadForScreen(UserDialogs &dialogs);
 
     Outcome exportList(UserDialogs &dialogs);

@@ -228,9 +228,10 @@ void CPellory1View::onChangeYear()
     if (confirm.exec() == QDialog::Accepted) {
         beginYearChange(report);
         CDateSet1 choose(report, dialogs, preferences.helpPage(), this);
-        if (choose.exec() == QDialog::Accepted) {
+        if (choose.exec() == QDialog::Accepted)
             finishYearChange(report);
-        }
+        else
+            report.CheckedCount() = 0; // the old checks stand for no year either
         document.setModified();
     }
     afterStep();

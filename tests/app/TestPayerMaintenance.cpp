@@ -194,6 +194,10 @@ void TestPayerMaintenance::rowsAndTick()
     f.report.PayerListEdited() = 1;
     f.report.LastEditedPayerKey() = QStringLiteral("k2");
     QCOMPARE(f.maintenance.rowToTick(rows), 0);
+    // Opened afresh, the screen ticks the Report's Payer again, not the entry edited last time.
+    ScriptedDialogs dialogs;
+    f.maintenance.loadForScreen(dialogs);
+    QCOMPARE(f.maintenance.rowToTick(f.maintenance.rows()), 1);
 
     f.maintenance.selectForReport(QStringLiteral("k1"));
     QCOMPARE(f.report.Payer[PayerName], QStringLiteral("Zed Pty Ltd"));

@@ -142,13 +142,16 @@ void TestMainView::changeYear()
     QCOMPARE(changed->EndYear, QStringLiteral("2023"));
     QVERIFY(w.document.isModified());
 
-    // Cancelled in the year choice: the Report is left without a year, so step 2 opens again.
+    // Cancelled in the year choice: the Report is left without a year, so step 2 opens again,
+    // and no payee counts as checked for whatever year is chosen next.
+    w.report.CheckedCount() = 1;
     whenDialogShows([](QDialog *confirm) {
         whenDialogShows([](QDialog *choose) { choose->reject(); });
         confirm->accept();
     });
     QTest::mouseClick(w.view.changeYearButton, Qt::LeftButton);
     QVERIFY(w.report.ReportYear.isEmpty());
+    QCOMPARE(w.report.CheckedCount(), 0);
     QVERIFY(w.view.yearButton->isEnabled());
 }
 
