@@ -21,7 +21,7 @@ constexpr qint32 highestAllowedPayeeID = 999999999;
 // How many lines a quoted field may run over before the line is read on its own again.
 constexpr int maxContinuationLines = 20;
 
-// Spreadsheets save "Unicode text" as UTF-8 with a byte order mark; everything else is ANSI.
+// Spreadsheets that save UTF-8 mark it with a byte order mark; everything else is Windows-1252.
 QString decodeImportFile(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
