@@ -18,14 +18,16 @@ const CPayers *PayerList::find(const QString &key) const
     return it == entries.end() ? nullptr : &it->second;
 }
 
-PayerList::ReadResult
-PayerList::readEntries(const QString &path,
-                       const std::function<void(const QString &, const CPayers &)> &entry)
+PayerList::ReadResult PayerList::readEntries(const QString &path, const EntryCallback &entry)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return ReadResult::CannotOpen;
-    const QByteArray bytes = file.readAll();
+    return readEntryBytes(file.readAll(), entry);
+}
+
+PayerList::ReadResult PayerList::readEntryBytes(QByteArrayView bytes, const EntryCallback &entry)
+{
     ArchiveReader ar(bytes);
     qint32 count = 0;
     ar.value(count);

@@ -32,8 +32,9 @@ public:
     enum class ReadResult { Read, CannotOpen, ReadFailure };
     // Reads a Payer List file's entries one by one, in file order, handing each to the callback
     // with its key. Stops at the first value that cannot be read.
-    static ReadResult readEntries(const QString &path,
-                                  const std::function<void(const QString &, const CPayers &)> &entry);
+    using EntryCallback = std::function<void(const QString &, const CPayers &)>;
+    static ReadResult readEntries(const QString &path, const EntryCallback &entry);
+    static ReadResult readEntryBytes(QByteArrayView bytes, const EntryCallback &entry);
     // Replaces the list by the file's entries; a file that cannot be opened leaves it as it is.
     ReadResult load(const QString &path);
 
