@@ -93,18 +93,26 @@ void CMainFrame::addEditMenu()
     {
         const char *text;
         QKeySequence::StandardKey key;
+        QKeySequence alternative; // the older key every Windows user also knows
         void (*run)(QLineEdit *);
     };
-    const EditCommand commands[] = {{"&Undo", QKeySequence::Undo, [](QLineEdit *box) { box->undo(); }},
-                                    {"Cu&t", QKeySequence::Cut, [](QLineEdit *box) { box->cut(); }},
-                                    {"&Copy", QKeySequence::Copy, [](QLineEdit *box) { box->copy(); }},
-                                    {"&Paste", QKeySequence::Paste, [](QLineEdit *box) { box->paste(); }}};
+    const EditCommand commands[] = {{"&Undo", QKeySequence::Undo, QKeySequence(Qt::ALT | Qt::Key_Backspace),
+                                     [](QLineEdit *box) { box->undo(); }},
+                                    {"Cu&t", QKeySequence::Cut, QKeySequence(Qt::SHIFT | Qt::Key_Delete),
+                                     [](QLineEdit *box) { box->cut(); }},
+                                    {"&Copy", QKeySequence::Copy, QKeySequence(Qt::CTRL | Qt::Key_Insert),
+                                     [](QLineEdit *box) { box->copy(); }},
+                                    {"&Paste", QKeySequence::Paste, QKeySequence(Qt::SHIFT | Qt::Key_Insert),
+                                     [](QLineEdit *box) { box->paste(); }}};
     for (const EditCommand &command : commands) {
         QAction *action = edit->addAction(tr(command.text), this, [run = command.run] {
             if (auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
                 run(box);
         });
-        action->setShortcut(command.key);
+        QList<QKeySequence> keys = QKeySequence::keyBindings(command.key);
+        if (!keys.contains(command.alternative))
+            keys.append(command.alternative);
+        action->setShortcuts(keys);
         if (command.key != QKeySequence::Undo)
             tools->addAction(action);
     }
