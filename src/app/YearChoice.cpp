@@ -78,4 +78,12 @@ void finishYearChange(Report &report)
     report.CheckedCount() = 0;
 }
 
+bool requireReportYear(const Report &report, UserDialogs &dialogs)
+{
+    if (!report.ReportYear.isEmpty())
+        return true;
+    dialogs.showMessage(QStringLiteral("You must set a Year for this file before proceeding."));
+    return false;
+}
+
 } // namespace tallyfen

@@ -35,4 +35,7 @@ void beginYearChange(Report &report);
 bool yearChangeUnderway(const Report &report);
 void finishYearChange(Report &report);
 
+// Payees belong to a year: false, with the message shown, while the Report has none.
+bool requireReportYear(const Report &report, UserDialogs &dialogs);
+
 } // namespace tallyfen
