@@ -1,8 +1,10 @@
 #include "CPellory1View.h"
 
+#include "CDataReview1.h"
 #include "CDateSet1.h"
 #include "CFileRef1.h"
 #include "COrigEmp.h"
+#include "CPayeeList.h"
 #include "CSummary.h"
 #include "ChangeYear.h"
 #include "OnlineHelp.h"
@@ -73,8 +75,8 @@ CPellory1View::CPellory1View(ReportDocument &document, Preferences &preferences,
         button("Original EMPDUPE File Details", "Click to Load data from an existing EMPDUPE file");
     helpButton = button("Help", "Click to open online help in browser window");
     outlineButton = button("How to use Tallyfen", "Click to view an outline of the Tallyfen process");
-    // The Payer, Payee List, Supplier and Data Review screens are not part of this program yet.
-    for (QPushButton *notYet : {payerButton, payeesButton, supplierButton, reviewButton})
+    // The Payer and Supplier screens are not part of this program yet.
+    for (QPushButton *notYet : {payerButton, supplierButton})
         notYet->setEnabled(false);
     for (QPushButton *step :
          {payerButton, yearButton, payeesButton, supplierButton, refButton, reviewButton, generateButton})
@@ -147,7 +149,9 @@ CPellory1View::CPellory1View(ReportDocument &document, Preferences &preferences,
 
     connect(yearButton, &QPushButton::clicked, this, &CPellory1View::onYear);
     connect(changeYearButton, &QPushButton::clicked, this, &CPellory1View::onChangeYear);
+    connect(payeesButton, &QPushButton::clicked, this, &CPellory1View::onPayees);
     connect(refButton, &QPushButton::clicked, this, &CPellory1View::onRefNo);
+    connect(reviewButton, &QPushButton::clicked, this, &CPellory1View::onDataReview);
     connect(generateButton, &QPushButton::clicked, this, [this] {
         CommitViewFields();
         Q_EMIT generateRequested();
@@ -234,6 +238,24 @@ void CPellory1View::onChangeYear()
             report.CheckedCount() = 0; // the old checks stand for no year either
         document.setModified();
     }
+    afterStep();
+}
+
+void CPellory1View::onPayees()
+{
+    CommitViewFields();
+    if (requireReportYear(document.report(), dialogs)) {
+        CPayeeList payees(document, preferences, payeeSort, dialogs, this);
+        payees.exec();
+    }
+    afterStep();
+}
+
+void CPellory1View::onDataReview()
+{
+    CommitViewFields();
+    CDataReview1 review(document, preferences, payeeSort, dialogs, this);
+    review.exec();
     afterStep();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ReportStatus.h"
+#include "checks/PayeeListSort.h"
 
 #include <QWidget>
 
@@ -47,7 +48,9 @@ Q_SIGNALS:
 private:
     void onYear();
     void onChangeYear();
+    void onPayees();
     void onRefNo();
+    void onDataReview();
     void onOriginalEmpdupe();
     void onOutline();
     void openHelp();
@@ -57,6 +60,8 @@ private:
     Preferences &preferences;
     UserDialogs &dialogs;
     ReportStatus shown;
+    // One sort column and direction for both payee lists, kept while the program runs.
+    PayeeListSort payeeSort;
 };
 
 } // namespace tallyfen
