@@ -71,8 +71,9 @@ void PayeeListModel::refill(UserDialogs *dialogs)
     ticks.assign(payeeIDs.size(), 0);
     ticked = 0;
     sortRows(dialogs);
-    endResetModel();
+    // Counted before the reset ends, so that whoever shows the counts on a reset sees them.
     recountPayees(report);
+    endResetModel();
     Q_EMIT tickedCountChanged(ticked);
 }
 
