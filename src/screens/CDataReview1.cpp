@@ -61,7 +61,7 @@ CDataReview1::CDataReview1(ReportDocument &document, const Preferences &preferen
     commands->addWidget(closeButton);
     auto *layout = new QGridLayout(this);
     layout->addWidget(list, 0, 0);
-    layout->addWidget(empdupeOnlyBox, 1, 0);
+    layout->addWidget(empdupeOnlyBox, 1, 0, Qt::AlignLeft);
     layout->addLayout(commands, 0, 1, 2, 1);
     layout->setColumnStretch(0, 1);
     resize(820, 500);

@@ -108,9 +108,9 @@ CPayeeList::CPayeeList(ReportDocument &document, const Preferences &preferences,
     commands->addWidget(closeButton);
 
     auto *layout = new QGridLayout(this);
-    layout->addWidget(allBox, 0, 0);
+    layout->addWidget(allBox, 0, 0, Qt::AlignLeft);
     layout->addWidget(list, 1, 0);
-    layout->addWidget(empdupeOnlyBox, 2, 0);
+    layout->addWidget(empdupeOnlyBox, 2, 0, Qt::AlignLeft);
     layout->addLayout(commands, 0, 1, 3, 1);
     layout->setColumnStretch(0, 1);
     resize(860, 540);
