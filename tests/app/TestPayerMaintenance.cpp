@@ -9,6 +9,7 @@
 #include "support/Unprivileged.h"
 
 #include "support/TestMain.h"
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTest>
@@ -90,8 +91,9 @@ void TestPayerMaintenance::addSavesTheList()
     QCOMPARE(saved->ABN, QStringLiteral("51824753556"));
     QCOMPARE(f.preferences.Set1(), QStringLiteral("1"));
     QCOMPARE(QSettings().value("User Preferences/Set1").toString(), QStringLiteral("1"));
-    QVERIFY(
-        !QFile::exists(f.preferences.folder(Preferences::PayerListFolder) + QStringLiteral("/mytemp.foo")));
+    QVERIFY(QDir(f.preferences.folder(Preferences::PayerListFolder))
+                .entryList({QStringLiteral("mytemp*")}, QDir::Files | QDir::Hidden)
+                .isEmpty());
 }
 
 void TestPayerMaintenance::addRefusesDuplicateKey()
