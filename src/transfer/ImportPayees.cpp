@@ -17,7 +17,6 @@ const QString importOrigin = QStringLiteral("Tab Delimited Import");
 
 // Lines 1 to 19 are the header that the export writes; payees start on line 20.
 constexpr int headerLines = 19;
-constexpr qint32 highestAllowedPayeeID = 999999999;
 // How many lines a quoted field may run over before the line is read on its own again.
 constexpr int maxContinuationLines = 20;
 
