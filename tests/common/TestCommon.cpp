@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,6 +17,7 @@ class TestCommon : public QObject
 private Q_SLOTS:
     void windows1252_data();
     void windows1252();
+    void everyByteDecodesAsTheCodePage();
     void probeLeavesTheFolderAsItWas();
 };
 
@@ -39,6 +41,15 @@ void TestCommon::windows1252()
     QFETCH(QString, text);
     QCOMPARE(fromWindows1252(bytes), text);
     QCOMPARE(toWindows1252(text), bytes);
+}
+
+void TestCommon::everyByteDecodesAsTheCodePage()
+{
+    QByteArray all(256, Qt::Uninitialized);
+    for (int byte = 0; byte < 256; ++byte)
+        all[byte] = char(byte);
+    QCOMPARE(fromWindows1252(all), QStringDecoder("windows-1252").decode(all));
+    QVERIFY(fromWindows1252(QByteArray()).isNull());
 }
 
 void TestCommon::probeLeavesTheFolderAsItWas()
