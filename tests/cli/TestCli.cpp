@@ -82,6 +82,7 @@ private Q_SLOTS:
     void bureauFromNothingToLodgementFile();
     void partlyReadReportIsSavedOnlyWithYes_data();
     void partlyReadReportIsSavedOnlyWithYes();
+    void importRecountsThePayees();
     void version();
     void checkUpdate_data();
     void checkUpdate();
@@ -454,6 +455,44 @@ void TestCli::partlyReadReportIsSavedOnlyWithYes()
     Report reread;
     ScriptedDialogs dialogs;
     QCOMPARE(ReportFile::read(path("r.tlyf"), reread, dialogs), ReportFile::ReadResult::Loaded);
+}
+
+// Eight checked payees and three imported: the counters follow, and nothing is generated until
+// the three are checked.
+void TestCli::importRecountsThePayees()
+{
+    Report report;
+    report.Payer[PayerName] = QStringLiteral("ACME PTY LTD");
+    report.Supplier[SupplierName] = QStringLiteral("BUREAU PTY LTD");
+    report.ReportYear = QStringLiteral("2024");
+    report.ReportYearNumber = 2024;
+    Report source = report;
+    for (qint32 id = 1; id <= 11; ++id) {
+        CCards payee = sampleInb(2024);
+        payee.PayeeID = id;
+        payee.Checked = QStringLiteral("Yes");
+        (id <= 8 ? report : source).storePayee(payee);
+    }
+    report.PayeeCount() = 8;
+    report.CheckedCount() = 8;
+    report.PayeeCountText() = QStringLiteral("8");
+    QString error;
+    QVERIFY(ReportFile::write(path("r.tlyf"), report, &error));
+    QVERIFY(ReportFile::write(path("source.tlyf"), source, &error));
+    QCOMPARE(cli({"export", path("source.tlyf"), "--type", "INB", "--output", path("payees.txt")}).code, 0);
+
+    QCOMPARE(cli({"import", path("r.tlyf"), "--type", "INB", path("payees.txt")}).code, 0);
+    const QJsonObject json =
+        QJsonDocument::fromJson(cli({"show", path("r.tlyf"), "--json"}).out.toUtf8()).object();
+    QCOMPARE(json.value("PayeeCount").toInt(), 11);
+    QCOMPARE(json.value("CheckedCount").toInt(), 8);
+    QCOMPARE(json.value("PayeeCountText").toString(), QStringLiteral("11"));
+
+    const Run refused = cli({"generate", path("r.tlyf"), "--output", path("EMPDUPE.A01")});
+    QCOMPARE(refused.code, 3);
+    QVERIFY2(refused.err.contains(QStringLiteral("3 of its 11 payees are not checked.")),
+             qPrintable(refused.err));
+    QVERIFY(!QFile::exists(path("EMPDUPE.A01")));
 }
 
 void TestCli::version()
