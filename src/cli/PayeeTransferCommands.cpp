@@ -62,12 +62,13 @@ int exportPayees(CliContext &c)
     if (opened == ExitRefused)
         return opened;
     workspace.dialogs.queuePath(output);
-    switch (ExportPayees(workspace.report, *type, workspace.preferences.folder(Preferences::EmpdupeFolder),
-                         workspace.dialogs)) {
+    const ExportResult result = ExportPayees(
+        workspace.report, *type, workspace.preferences.folder(Preferences::EmpdupeFolder), workspace.dialogs);
+    switch (result.outcome) {
     case Outcome::Done:
-        return opened;
+        return result.replacedPayees > 0 ? int(ExitProblems) : opened;
     case Outcome::Refused:
-        return ExitProblems;
+        return int(ExitProblems);
     case Outcome::Cancelled:
     case Outcome::Failed:
         break;
