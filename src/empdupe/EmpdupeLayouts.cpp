@@ -1,5 +1,6 @@
 #include "EmpdupeLayouts.h"
 
+#include "model/PayeeCodes.h"
 #include "model/Report.h"
 
 namespace tallyfen {
@@ -111,28 +112,6 @@ QString PayeeTfnText(const QString &tfn)
     return tfnIsWritten(tfn) ? tfn.rightJustified(9, u'0') : zeroTFN;
 }
 
-char incomeTypeCode(const QString &incomeType, int financialYear)
-{
-    if (incomeType == QLatin1String("Non-Super Pension or Annuity"))
-        return 'P';
-    if (incomeType == QLatin1String("Working Holiday Maker") && financialYear >= 2017)
-        return 'H';
-    return 'S';
-}
-
-const char *busPaymentTypeCode(const QString &busPaymentType)
-{
-    if (busPaymentType == QLatin1String("Labour Hire"))
-        return "001";
-    if (busPaymentType == QLatin1String("Other Specified Payments"))
-        return "002";
-    if (busPaymentType == QLatin1String("Voluntary Agreement"))
-        return "003";
-    if (busPaymentType == QLatin1String("PS Attributed Income"))
-        return "004";
-    return "000";
-}
-
 EmpdupeRecord identRegister1(const Report &report)
 {
     EmpdupeRecord record;
@@ -217,8 +196,8 @@ PayeeRecord dinb(const Report &report, const CCards &payee)
     PayeeRecord result{{}, {payee.Gross, payee.TaxWithheld}};
     EmpdupeRecord &record = result.record;
     header(record, "DINB");
-    const char code[2] = {incomeTypeCode(payee.IncomeType, year), '\0'};
-    record.constant(8, code);
+    const QChar code = incomeTypeLetterOfYear(payee.IncomeType, year);
+    record.alpha(8, 1, QStringView(&code, 1));
     payeeTfn(record, 9, payee.TFN);
     record.date(18, payee.DobDay, payee.DobMonth, payee.DobYear);
     nameAndAddress(record, 26, payee);
@@ -269,10 +248,10 @@ PayeeRecord dlvp(const CCards &payee)
     PayeeRecord result{{}, {payee.Gross, payee.TaxWithheld}};
     EmpdupeRecord &record = result.record;
     header(record, "DLVP");
-    const char *code = busPaymentTypeCode(payee.BusPaymentType);
-    record.constant(8, code);
-    const bool voluntary = qstrcmp(code, "003") == 0;
-    const bool other = qstrcmp(code, "000") == 0;
+    const BusPaymentTypeCode *type = findBusPaymentType(payee.BusPaymentType);
+    record.alpha(8, 3, busPaymentTypeCode(payee.BusPaymentType));
+    const bool voluntary = payee.BusPaymentType == VoluntaryAgreement;
+    const bool other = !type;
     if (voluntary)
         record.constant(11, "000000000");
     else

@@ -5,6 +5,7 @@
 #include "checks/PayeeListText.h"
 #include "common/ReadWholeFile.h"
 #include "common/Windows1252.h"
+#include "model/PayeeCodes.h"
 #include "model/Report.h"
 
 #include <algorithm>
@@ -130,35 +131,10 @@ private:
     CCards &payee;
 };
 
-QString incomeTypeFromCode(QStringView code)
-{
-    const QString upper = code.toString().toUpper();
-    if (upper == QLatin1String("S"))
-        return QStringLiteral("Salary or Wages");
-    if (upper == QLatin1String("P"))
-        return QStringLiteral("Non-Super Pension or Annuity");
-    if (upper == QLatin1String("H"))
-        return QStringLiteral("Working Holiday Maker");
-    return QString();
-}
-
-QString busPaymentTypeFromCode(QStringView code)
-{
-    if (code == u"001")
-        return QStringLiteral("Labour Hire");
-    if (code == u"002")
-        return QStringLiteral("Other Specified Payments");
-    if (code == u"003")
-        return QStringLiteral("Voluntary Agreement");
-    if (code == u"004")
-        return QStringLiteral("PS Attributed Income");
-    return QString();
-}
-
 void readInb(PayeeFields &f, const RecordView &r, CCards &p)
 {
     p.PayeeType = QStringLiteral("INB");
-    p.IncomeType = incomeTypeFromCode(r.raw(8, 1));
+    p.IncomeType = incomeTypeOfLetter(r.raw(8, 1).toString().toUpper());
     p.TFN = f.tfn(9);
     f.dateOfBirth(18);
     f.nameAndAddress(26);
@@ -211,7 +187,7 @@ bool readEtp(PayeeFields &f, CCards &p, int version)
 
 void readDlvp(PayeeFields &f, const RecordView &r, CCards &p)
 {
-    p.BusPaymentType = busPaymentTypeFromCode(r.raw(8, 3));
+    p.BusPaymentType = busPaymentTypeOfCode(r.raw(8, 3));
     p.TFN = f.tfn(11);
     p.ABN = f.text(20, 11);
     f.dateOfBirth(31);
@@ -227,7 +203,7 @@ void readDlvp(PayeeFields &f, const RecordView &r, CCards &p)
 // Business payees of the layouts before "DLVP".
 void readDbus(PayeeFields &f, CCards &p)
 {
-    p.BusPaymentType = QStringLiteral("Labour Hire");
+    p.BusPaymentType = LabourHire.toString();
     p.TFN = QStringLiteral("000000000");
     p.ABN = f.text(8, 11);
     f.dateOfBirth(19);
@@ -254,7 +230,7 @@ void readDlho(PayeeFields &f, CCards &p)
 
 void readDaip(PayeeFields &f, CCards &p)
 {
-    p.BusPaymentType = QStringLiteral("PS Attributed Income");
+    p.BusPaymentType = PsAttributedIncome.toString();
     p.ABN = QStringLiteral("00000000000");
     p.TFN = f.tfn(8);
     f.dateOfBirth(17);

@@ -5,6 +5,7 @@
 #include "checks/PayeeListText.h"
 #include "common/ReadWholeFile.h"
 #include "common/Windows1252.h"
+#include "model/PayeeCodes.h"
 #include "model/Report.h"
 
 #include <algorithm>
@@ -35,15 +36,11 @@ QString tidied(QStringView field)
     return isTidy(field) ? field.toString() : tidyText(field.toString());
 }
 
+// An unknown letter is kept, so that the payee's check points at it.
 QString incomeTypeFromLetter(QString letter)
 {
-    if (letter == QLatin1String("S"))
-        return QStringLiteral("Salary or Wages");
-    if (letter == QLatin1String("P"))
-        return QStringLiteral("Non-Super Pension or Annuity");
-    if (letter == QLatin1String("H"))
-        return QStringLiteral("Working Holiday Maker");
-    return letter;
+    const IncomeTypeCode *type = findIncomeTypeLetter(letter);
+    return type ? type->name.toString() : letter;
 }
 
 // Walks the decoded file line by line; a line ends at LF, and a CR before it stays in the line.
