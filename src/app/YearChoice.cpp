@@ -1,5 +1,6 @@
 #include "YearChoice.h"
 
+#include "checks/PayeeListText.h"
 #include "model/Report.h"
 #include "model/ReportFile.h"
 
@@ -75,7 +76,7 @@ void finishYearChange(Report &report)
             payee.EndYear = report.ReportYear;
         }
     }
-    report.CheckedCount() = 0;
+    recountPayees(report);
 }
 
 } // namespace tallyfen

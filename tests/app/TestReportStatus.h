@@ -11,5 +11,6 @@ private Q_SLOTS:
     void texts();
     void enabling_data();
     void enabling();
+    void staleCountersDoNotEnableGeneration();
     void yearChange();
 };
