@@ -12,4 +12,7 @@ private Q_SLOTS:
     void enabling_data();
     void enabling();
     void yearChange();
+    void yearChangeCancelled();
+    void yearStepsNeedAPayer_data();
+    void yearStepsNeedAPayer();
 };
