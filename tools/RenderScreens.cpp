@@ -1,5 +1,5 @@
 // Renders the main window, About, the outline of the process, Preferences and its two name
-// lists to PNG files so that their look can be checked at any scale:
+// lists, and the file reference to PNG files so that their look can be checked at any scale:
 //   QT_QPA_PLATFORM=offscreen build/tallyfen-render-screens OUTDIR
 //   QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5 build/tallyfen-render-screens OUTDIR   (144 DPI)
 // or tools/render-screens.sh, which does both.
@@ -8,6 +8,7 @@
 #include "common/SilentDialogs.h"
 #include "model/Report.h"
 #include "screens/CAboutDlg.h"
+#include "screens/CFileRef1.h"
 #include "screens/CMainFrame.h"
 #include "screens/CNameList.h"
 #include "screens/CSettings.h"
@@ -71,5 +72,7 @@ int main(int argc, char *argv[])
     save(allowances, folder, QStringLiteral("allowances"));
     CNameList organisations(CNameList::Kind::Organisations, preferences, dialogs);
     save(organisations, folder, QStringLiteral("organisations"));
+    CFileRef1 reference(report, dialogs);
+    save(reference, folder, QStringLiteral("file-reference"));
     return 0;
 }
