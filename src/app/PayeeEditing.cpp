@@ -34,6 +34,41 @@ QString PayeeEditing::payeeIDText() const
     return QString::number(newPayee ? report.offeredPayeeID() : qint64(start.PayeeID));
 }
 
+QHash<QString, QString> PayeeEditing::shownTexts() const
+{
+    QHash<QString, QString> texts;
+    for (const CCards::Field &field : CCards::fields()) {
+        const QString name = QLatin1String(field.name);
+        if (field.isText())
+            texts.insert(name, start.*field.text);
+        else if (!newPayee)
+            texts.insert(name, QString::number(start.*field.number));
+    }
+    texts.insert(QStringLiteral("PayeeID"), payeeIDText());
+    // NT postcodes are written with their leading zero.
+    if (start.Postcode > 0 && start.Postcode < 1000)
+        texts.insert(QStringLiteral("Postcode"),
+                     QStringLiteral("%1").arg(start.Postcode, 4, 10, QLatin1Char('0')));
+    if (start.FbtExempt == u" ")
+        texts.insert(QStringLiteral("FbtExempt"), QStringLiteral("-"));
+    return texts;
+}
+
+PayeeEntry PayeeEditing::typedEntry(const QHash<QString, QString> &texts) const
+{
+    PayeeEntry entry{start, {}};
+    for (const CCards::Field &field : CCards::fields()) {
+        const auto typed = texts.constFind(QLatin1String(field.name));
+        if (typed == texts.cend())
+            continue;
+        if (field.isText())
+            entry.record.*field.text = typed.value();
+        else
+            entry.typedNumbers.insert(typed.key(), typed.value());
+    }
+    return entry;
+}
+
 QString PayeeEditing::accrualYearLabel1() const
 {
     return QString::number(reportYear() - 1);

@@ -4,6 +4,7 @@
 #include "common/UserDialogs.h"
 #include "model/CCards.h"
 
+#include <QHash>
 #include <QString>
 
 namespace tallyfen {
@@ -29,6 +30,13 @@ public:
     // payee can lie beyond a stored number at the top of the range).
     const CCards &record() const { return start; }
     QString payeeIDText() const;
+    // The texts the screen shows, by field name: numbers in decimal (a new payee's amounts
+    // empty, for the user to fill), a postcode below 1000 in four digits, the blank FBT
+    // exemption as "-".
+    QHash<QString, QString> shownTexts() const;
+    // The typed texts over the record the screen started from: text fields as typed, number
+    // fields as texts for the rules to read. Fields without a text keep their values.
+    PayeeEntry typedEntry(const QHash<QString, QString> &texts) const;
     // The INB Lump Sum E accrual boxes are labelled with the two years before the Report year.
     QString accrualYearLabel1() const;
     QString accrualYearLabel2() const;

@@ -57,6 +57,33 @@ private Q_SLOTS:
         QCOMPARE(editing.accrualYearLabel2(), QStringLiteral("2022"));
     }
 
+    void shownTexts()
+    {
+        Report report = reportFor(2024);
+        CCards payee = sampleInb(2024);
+        payee.PayeeID = 12;
+        payee.Postcode = 800;
+        payee.State = QStringLiteral("NT");
+        payee.RFBT = -3;
+        report.storePayee(payee);
+        const QHash<QString, QString> stored = PayeeEditing(report, payee).shownTexts();
+        QCOMPARE(stored.value("PayeeID"), QStringLiteral("12"));
+        QCOMPARE(stored.value("Postcode"), QStringLiteral("0800"));
+        QCOMPARE(stored.value("FbtExempt"), QStringLiteral("-"));
+        QCOMPARE(stored.value("RFBT"), QStringLiteral("-3"));
+        QCOMPARE(stored.value("Surname"), QStringLiteral("Smith"));
+
+        // A new payee's amounts wait to be typed; the rules read them as typed.
+        PayeeEditing added(report, QStringLiteral("INB"), QStringLiteral("Tab Delimited Import"));
+        const QHash<QString, QString> fresh = added.shownTexts();
+        QCOMPARE(fresh.value("PayeeID"), QStringLiteral("13"));
+        QVERIFY(!fresh.contains("Gross") && !fresh.contains("Postcode"));
+        const PayeeEntry typed = added.typedEntry({{"Gross", "$1,200"}, {"Surname", " Ng "}});
+        QCOMPARE(typed.typedNumbers, (QHash<QString, QString>{{"Gross", "$1,200"}}));
+        QCOMPARE(typed.record.Surname, QStringLiteral(" Ng "));
+        QCOMPARE(typed.record.DataSource, QStringLiteral("Tab Delimited Import"));
+    }
+
     void newPayeeID_data()
     {
         QTest::addColumn<QString>("typedID");
