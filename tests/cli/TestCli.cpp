@@ -374,6 +374,14 @@ void TestCli::payersListExportImport()
     QCOMPARE(cli({"payers", "import", path("in.mpl"), "--yes"}).code, 0);
     QVERIFY(cli({"payers", "list"}).out.contains(QStringLiteral("RENAMED")));
     QCOMPARE(cli({"payers", "remove"}).code, 2);
+
+    writeAll(path("empty.mpl"), QByteArray());
+    const Run empty = cli({"payers", "import", path("empty.mpl")});
+    QCOMPARE(empty.code, 3);
+    QCOMPARE(empty.err,
+             QStringLiteral("This file is empty, so it holds no Payers to import.\n\nChoose a Payer "
+                            "List export file made with Export.\n"));
+    QVERIFY(cli({"payers", "list"}).out.contains(QStringLiteral("RENAMED")));
 }
 
 void TestCli::setPayerAndSupplier()
