@@ -117,8 +117,7 @@ private Q_SLOTS:
         QVERIFY(summary.open(QIODevice::ReadOnly));
         QVERIFY(summary.readAll().startsWith("Contents of EMPDUPE File."));
 
-        const Run pdfs =
-            cli({"payment-summaries", "acme.tlyf", "--folder", path("pdf"), "--date", "1/7/2024"});
+        const Run pdfs = cli({"payment-summaries", "acme.tlyf", "--folder", "pdf"});
         QVERIFY2(pdfs.code == 0, qPrintable(pdfs.err));
         QCOMPARE(QDir(path("pdf")).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 4);
 
