@@ -40,6 +40,14 @@ YearChoiceStart yearChoiceStart(const Report &report)
     return {QString(), true};
 }
 
+bool payerChosenForYear(const Report &report, UserDialogs &dialogs)
+{
+    if (!report.Payer[PayerName].isEmpty())
+        return true;
+    dialogs.showMessage(QStringLiteral("Please select a Payer first."));
+    return false;
+}
+
 bool chooseReportYear(Report &report, const QString &year, UserDialogs &dialogs)
 {
     if (year.isEmpty()) {
@@ -63,10 +71,17 @@ bool yearChangeUnderway(const Report &report)
     return report.YearChoiceValue() != 0;
 }
 
+static void uncheckAll(Report &report)
+{
+    for (auto &[id, payee] : report.Payees)
+        payee.Checked = QStringLiteral("No");
+    report.CheckedCount() = 0;
+}
+
 void finishYearChange(Report &report)
 {
+    uncheckAll(report);
     for (auto &[id, payee] : report.Payees) {
-        payee.Checked = QStringLiteral("No");
         if (payee.PayeeType == QLatin1String("INB") || payee.PayeeType == QLatin1String("BUS")) {
             payee.StartDay = QStringLiteral("01");
             payee.StartMonth = QStringLiteral("07");
@@ -76,6 +91,12 @@ void finishYearChange(Report &report)
             payee.EndYear = report.ReportYear;
         }
     }
+    recountPayees(report);
+}
+
+void cancelYearChange(Report &report)
+{
+    uncheckAll(report);
     recountPayees(report);
 }
 

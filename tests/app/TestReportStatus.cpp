@@ -201,4 +201,49 @@ void TestReportStatus::yearChange()
     QVERIFY(!locked.enabled);
 }
 
+void TestReportStatus::yearChangeCancelled()
+{
+    Report report;
+    ScriptedDialogs dialogs;
+    QVERIFY(applyReportYear(report, QStringLiteral("2022"), dialogs));
+    CCards payee;
+    payee.PayeeID = 1;
+    payee.PayeeType = QStringLiteral("INB");
+    payee.Checked = QStringLiteral("Yes");
+    payee.StartYear = QStringLiteral("2021");
+    report.storePayee(payee);
+    report.CheckedCount() = 1;
+
+    beginYearChange(report);
+    cancelYearChange(report);
+    // No year now, and the checks made for 2022 count for no other year; the period is kept.
+    QVERIFY(report.ReportYear.isEmpty());
+    QCOMPARE(report.CheckedCount(), 0);
+    QCOMPARE(report.Payees.find(1)->Checked, QStringLiteral("No"));
+    QCOMPARE(report.Payees.find(1)->StartYear, QStringLiteral("2021"));
+    QCOMPARE(yearChoiceStart(report).year, QStringLiteral("2022"));
+}
+
+void TestReportStatus::yearStepsNeedAPayer_data()
+{
+    QTest::addColumn<QString>("payerName");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("no Payer") << "" << false;
+    // One character is no name beside step 1, but it is a Payer for the year steps.
+    QTest::newRow("one character") << "A" << true;
+    QTest::newRow("named") << "Acme Pty Ltd" << true;
+}
+
+void TestReportStatus::yearStepsNeedAPayer()
+{
+    QFETCH(QString, payerName);
+    QFETCH(bool, allowed);
+    Report report;
+    report.Payer[PayerName] = payerName;
+    ScriptedDialogs dialogs;
+    QCOMPARE(payerChosenForYear(report, dialogs), allowed);
+    QCOMPARE(dialogs.messages(),
+             allowed ? QStringList() : QStringList{QStringLiteral("Please select a Payer first.")});
+}
+
 TALLYFEN_TEST_MAIN(TestReportStatus)

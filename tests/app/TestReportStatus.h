@@ -13,4 +13,7 @@ private Q_SLOTS:
     void enabling();
     void staleCountersDoNotEnableGeneration();
     void yearChange();
+    void yearChangeCancelled();
+    void yearStepsNeedAPayer_data();
+    void yearStepsNeedAPayer();
 };
