@@ -3,6 +3,7 @@
 #include "EmpdupeRecord.h"
 #include "RecordLayouts.h"
 #include "checks/FieldRules.h"
+#include "checks/PayeeListText.h"
 #include "common/ReadWholeFile.h"
 #include "common/Windows1252.h"
 #include "model/PayeeCodes.h"
@@ -515,7 +516,8 @@ LoadResult loadEmpdupeBytes(Report &report, QByteArray bytes, UserDialogs &dialo
     // One above the last Payee ID given, but never below an ID the Report already used.
     if (loader.made > 0)
         report.HighestPayeeID() = std::max(report.HighestPayeeID(), loader.lastPayeeID() + 1);
-    report.PayeeCountText() = QString::number(loader.made);
+    // Loading starts from a new Report, so the count of payees made is the count of payees.
+    recountPayees(report);
     keepSourceDetails(report, register1, register2, register3, identity);
     dialogs.showMessage(
         QStringLiteral("All available data has been extracted from this EMPDUPE file.\n\r\n\rYou "

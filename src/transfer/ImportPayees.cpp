@@ -2,6 +2,7 @@
 
 #include "TabFieldSplitter.h"
 #include "checks/FieldRules.h"
+#include "checks/PayeeListText.h"
 #include "common/ReadWholeFile.h"
 #include "common/Windows1252.h"
 #include "model/PayeeCodes.h"
@@ -257,6 +258,8 @@ ImportResult importPayeeBytes(Report &report, PayeeFileType type, QByteArray byt
 
     ImportResult result = importer.result;
     if (result.imported > 0) {
+        // The main view and generation read the counters; they must not lag behind the payees.
+        recountPayees(report);
         dialogs.showMessage(
             QStringLiteral(
                 "Imported data for %1 payees. \n\nIf this is greater than the number you intended to "

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SamplePayees.h"
 #include "model/CCards.h"
 
 #include <QRandomGenerator>
@@ -26,6 +27,17 @@ public:
         return pick<qint32>({0,        1,         5,          19,   100,      399,      400,   1199,
                              1200,     3772,      3773,       3774, 3920,     3921,     50000, 999999,
                              99999999, 100000000, 2147483647, -5,   -1234567, -12345678});
+    }
+
+    // The sample payee of the type given by i (INB, ETP, BUS in turn), broken once or twice.
+    CCards brokenSample(int i)
+    {
+        CCards p = i % 3 == 0 ? sampleInb(year) : i % 3 == 1 ? sampleEtp(year) : sampleBus(year);
+        p.Checked = QStringLiteral("No");
+        const int changes = 1 + random.bounded(2);
+        for (int c = 0; c < changes; ++c)
+            apply(p);
+        return p;
     }
 
     void apply(CCards &p)

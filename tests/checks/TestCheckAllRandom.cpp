@@ -1,6 +1,5 @@
 #include "CheckAllOracle.h"
 #include "PayeeBreaker.h"
-#include "SamplePayees.h"
 #include "checks/CheckAll.h"
 #include "checks/PayeeListSort.h"
 #include "model/Report.h"
@@ -39,11 +38,7 @@ private Q_SLOTS:
         report.EmpdupeFileOnly() = empdupeFileOnly ? 1 : 0;
         QList<CCards> originals;
         for (int i = 0; i < 400; ++i) {
-            CCards p = i % 3 == 0 ? sampleInb(year) : i % 3 == 1 ? sampleEtp(year) : sampleBus(year);
-            p.Checked = QStringLiteral("No");
-            const int changes = 1 + random.bounded(2);
-            for (int c = 0; c < changes; ++c)
-                breaker.apply(p);
+            CCards p = breaker.brokenSample(i);
             if (p.PayeeID == 1 || report.Payees.contains(p.PayeeID))
                 p.PayeeID = 1000 + i;
             report.Payees.store(p);
