@@ -1,9 +1,10 @@
 // Renders the main window, About, the outline of the process, Preferences and its two name
-// lists, the file reference, and the Payer and Supplier screens to PNG files so that their look can be
-// checked at any scale:
+// lists, the file reference, the Payer and Supplier screens and the INB, ETP and BUS payee
+// screens to PNG files so that their look can be checked at any scale:
 //   QT_QPA_PLATFORM=offscreen build/tallyfen-render-screens OUTDIR
 //   QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5 build/tallyfen-render-screens OUTDIR   (144 DPI)
 // or tools/render-screens.sh, which does both.
+#include "app/PayeeEditing.h"
 #include "app/PayerMaintenance.h"
 #include "app/Preferences.h"
 #include "app/ReportDocument.h"
@@ -16,16 +17,23 @@
 #include "screens/CFileRef1.h"
 #include "screens/CMainFrame.h"
 #include "screens/CNameList.h"
+#include "screens/CPayeeBUS.h"
+#include "screens/CPayeeETP.h"
+#include "screens/CPayeeINB.h"
 #include "screens/CPayer.h"
 #include "screens/CPayerList.h"
 #include "screens/CSettings.h"
 #include "screens/CSummary.h"
 #include "screens/CSupplier.h"
+#include "screens/EntryBinding.h"
+#include "screens/EntryForm.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <memory>
 
 using namespace tallyfen;
 
@@ -138,5 +146,29 @@ int main(int argc, char *argv[])
     CSupplier supplier(report, settings, dialogs, preferences.helpPage());
     supplier.accept();
     save(supplier, folder, QStringLiteral("supplier"));
+
+    // The payee screens empty, then with every input failing its rules after Save.
+    report.ReportYearNumber = 2024;
+    const QString manual = QStringLiteral("Manually Added");
+    for (const QString type : {QStringLiteral("INB"), QStringLiteral("ETP"), QStringLiteral("BUS")}) {
+        PayeeEditing editing(report, type, manual);
+        std::unique_ptr<PayeeScreen> screen;
+        if (type == u"INB")
+            screen = std::make_unique<CPayeeINB>(editing, preferences, dialogs);
+        else if (type == u"ETP")
+            screen = std::make_unique<CPayeeETP>(editing, preferences, dialogs);
+        else
+            screen = std::make_unique<CPayeeBUS>(editing, preferences, dialogs);
+        const QString name = QStringLiteral("payee-") + type.toLower();
+        save(*screen, folder, name);
+        EntryTexts failing;
+        for (const CCards::Field &field : CCards::fields())
+            failing.insert(QLatin1String(field.name),
+                           field.isText() ? QStringLiteral("x.") : QStringLiteral("999999999"));
+        failing.insert(QStringLiteral("RESC"), QStringLiteral("999999"));
+        EntryBinding(screen->form()).load(failing);
+        screen->save();
+        save(*screen, folder, name + QStringLiteral("-failing"));
+    }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "YearChoice.h"
 
+#include "checks/PayeeListText.h"
 #include "model/Report.h"
 #include "model/ReportFile.h"
 
@@ -90,11 +91,13 @@ void finishYearChange(Report &report)
             payee.EndYear = report.ReportYear;
         }
     }
+    recountPayees(report);
 }
 
 void cancelYearChange(Report &report)
 {
     uncheckAll(report);
+    recountPayees(report);
 }
 
 } // namespace tallyfen

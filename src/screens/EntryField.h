@@ -28,7 +28,9 @@ struct EntryField
     QString label; // "ABN/WPN:"; the accessible name is the label without its colon
     QString help;  // the tooltip; for date parts the day's, "Day" becoming "Month" and "Year"
     Kind kind = Kind::Text;
-    int width = 0; // in characters; 0 takes the width the group gives
+    // In characters; 0 takes the width the group gives. A fixed list is at least as wide as its
+    // longest choice; an editable one keeps this width.
+    int width = 0;
     QStringList choices;
 
     // The names of the field's inputs: its own, or the three of its date parts.

@@ -56,6 +56,8 @@ EntryForm::EntryForm(const QList<EntryGroup> &groups, QWidget *parent) : QWidget
 QWidget *EntryForm::buildGroup(const EntryGroup &group)
 {
     QWidget *box = group.title.isEmpty() ? new QWidget(this) : new QGroupBox(group.title, this);
+    if (!group.title.isEmpty())
+        groups.insert(group.title, box);
     auto *grid = new QGridLayout(box);
     if (group.title.isEmpty())
         grid->setContentsMargins(0, 0, 0, 0);
@@ -121,8 +123,11 @@ QWidget *EntryForm::buildInput(const EntryField &field, QWidget *parent, const Q
         combo->setCurrentIndex(-1);
         if (field.kind == EntryField::Kind::DateParts || field.width > 0) {
             int longest = field.width;
-            for (const QString &choice : choices)
-                longest = std::max(longest, int(choice.size()));
+            // An editable list of long names keeps its width; its popup widens to show them.
+            if (field.kind != EntryField::Kind::EditableChoice || field.width == 0) {
+                for (const QString &choice : choices)
+                    longest = std::max(longest, int(choice.size()));
+            }
             combo->setMinimumContentsLength(longest);
             combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         }

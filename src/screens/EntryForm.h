@@ -28,6 +28,10 @@ public:
     // The marker that findings of that name show, or null.
     EntryMarker *marker(const QString &name) const { return markers.value(name); }
 
+    // The frame of a titled group, for a screen that puts a button of its own in it (the INB
+    // screen's "All Zero"), or null.
+    QWidget *group(const QString &title) const { return groups.value(title); }
+
     // A marker for something other than one field ("Check $999999", "Ignore Warnings"), placed
     // by the screen and shown by findings of that name like any other.
     EntryMarker *addMarker(const QString &name, const QString &subject, QWidget *parent);
@@ -45,6 +49,7 @@ private:
     QList<EntryField> table;
     QHash<QString, QWidget *> inputs;
     QHash<QString, EntryMarker *> markers;
+    QHash<QString, QWidget *> groups;
     QWidgetList tabChain;
 };
 

@@ -116,6 +116,12 @@ void TestReportStatus::enabling()
     if (supplier)
         report.Supplier[SupplierName] = QStringLiteral("Bureau");
     report.ReportYear = year;
+    for (int id = 1; id <= payees; ++id) {
+        CCards payee;
+        payee.PayeeID = id;
+        payee.Checked = id <= checked ? QStringLiteral("Yes") : QStringLiteral("Error");
+        report.storePayee(payee);
+    }
     report.PayeeCount() = payees;
     report.CheckedCount() = checked;
     report.PayeeCountText() = payees ? QString::number(payees) : QString();
@@ -131,6 +137,27 @@ void TestReportStatus::enabling()
         QCOMPARE(status.loadEmpdupeEnabled, loadEnabled);
     QCOMPARE(status.payeesToBeChecked, toBeChecked);
     QCOMPARE(status.year, year);
+}
+
+// A Report whose payees were added without a recount: 8 checked payees plus 3 imported, while
+// the counters still say 8 of 8.
+void TestReportStatus::staleCountersDoNotEnableGeneration()
+{
+    Report report;
+    report.Payer[PayerName] = QStringLiteral("Acme");
+    report.Supplier[SupplierName] = QStringLiteral("Bureau");
+    report.ReportYear = QStringLiteral("2024");
+    for (int id = 1; id <= 11; ++id) {
+        CCards payee;
+        payee.PayeeID = id;
+        payee.Checked = id <= 8 ? QStringLiteral("Yes") : QString();
+        report.storePayee(payee);
+    }
+    report.PayeeCount() = 8;
+    report.CheckedCount() = 8;
+    const ReportStatus status = RefreshReportStatus(report, QStringLiteral("acme.tlyf"));
+    QVERIFY(!status.generateEnabled);
+    QVERIFY(status.generateNoteVisible);
 }
 
 void TestReportStatus::yearChange()

@@ -11,6 +11,7 @@ private Q_SLOTS:
     void texts();
     void enabling_data();
     void enabling();
+    void staleCountersDoNotEnableGeneration();
     void yearChange();
     void yearChangeCancelled();
     void yearStepsNeedAPayer_data();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tallyfen {
+
+class Preferences;
+class Report;
+class UserDialogs;
+
+// Opens an empty payee screen of the type ("INB", "ETP" or "BUS") for a payee from the given
+// origin ("Manually Added"). True when the payee was saved, which changed the Report.
+bool openNewPayee(QWidget *parent, Report &report, const Preferences &preferences, UserDialogs &dialogs,
+                  const QString &payeeType, const QString &dataSource);
+
+// Opens the screen of a stored payee's type. True when the payee was saved, which changed the
+// Report; false when the Report holds no such payee.
+bool openStoredPayee(QWidget *parent, Report &report, const Preferences &preferences, UserDialogs &dialogs,
+                     qint32 payeeID);
+
+} // namespace tallyfen
