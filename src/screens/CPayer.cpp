@@ -30,10 +30,13 @@ CPayer::CPayer(PayerMaintenance &maintenance, const Report &report, UserDialogs 
     QPushButton *update = buttons->addButton(
         QStringLiteral("Update"), QStringLiteral("Click to close this dialog and save any changes"));
     buttons->setMainButton(update);
-    connect(fromList, &QPushButton::clicked, this, [this] {
+    connect(fromList, &QPushButton::clicked, this, [this, update] {
         CPayerList list(this->maintenance, this->report, this->dialogs, this->helpPage, this);
-        if (list.exec() == QDialog::Accepted)
+        if (list.exec() == QDialog::Accepted) {
             changed = true;
+            // The Payer just chosen is taken with Enter.
+            update->setFocus();
+        }
         showReportPayer();
     });
     connect(close, &QPushButton::clicked, this, &CPayer::reject);
