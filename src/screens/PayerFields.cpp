@@ -1,12 +1,17 @@
 #include "PayerFields.h"
 
+#include "model/PayeeCodes.h"
+
 namespace tallyfen {
 
 const QStringList &stateChoices()
 {
-    static const QStringList codes = {QStringLiteral("ACT"), QStringLiteral("NSW"), QStringLiteral("NT"),
-                                      QStringLiteral("QLD"), QStringLiteral("SA"),  QStringLiteral("TAS"),
-                                      QStringLiteral("VIC"), QStringLiteral("WA"),  QStringLiteral("OTH")};
+    static const QStringList codes = [] {
+        QStringList list;
+        for (QStringView code : StateCodes)
+            list.append(code.toString());
+        return list;
+    }();
     return codes;
 }
 
