@@ -1,6 +1,6 @@
 // Renders the main window, About, the outline of the process, Preferences and its two name
-// lists, the file reference and the INB, ETP and BUS payee screens to PNG files so that their look can be
-// checked at any scale:
+// lists, the file reference and the INB, ETP and BUS payee screens to PNG files so that their
+// look can be checked at any scale:
 //   QT_QPA_PLATFORM=offscreen build/tallyfen-render-screens OUTDIR
 //   QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5 build/tallyfen-render-screens OUTDIR   (144 DPI)
 // or tools/render-screens.sh, which does both.
@@ -13,13 +13,12 @@
 #include "screens/CFileRef1.h"
 #include "screens/CMainFrame.h"
 #include "screens/CNameList.h"
-#include "screens/CPayeeBUS.h"
-#include "screens/CPayeeETP.h"
-#include "screens/CPayeeINB.h"
 #include "screens/CSettings.h"
 #include "screens/CSummary.h"
 #include "screens/EntryBinding.h"
 #include "screens/EntryForm.h"
+#include "screens/PayeeScreen.h"
+#include "screens/PayeeScreens.h"
 
 #include <QApplication>
 #include <QDir>
@@ -89,13 +88,7 @@ int main(int argc, char *argv[])
     const QString manual = QStringLiteral("Manually Added");
     for (const QString type : {QStringLiteral("INB"), QStringLiteral("ETP"), QStringLiteral("BUS")}) {
         PayeeEditing editing(report, type, manual);
-        std::unique_ptr<PayeeScreen> screen;
-        if (type == u"INB")
-            screen = std::make_unique<CPayeeINB>(editing, preferences, dialogs);
-        else if (type == u"ETP")
-            screen = std::make_unique<CPayeeETP>(editing, preferences, dialogs);
-        else
-            screen = std::make_unique<CPayeeBUS>(editing, preferences, dialogs);
+        const std::unique_ptr<PayeeScreen> screen = makePayeeScreen(editing, preferences, dialogs);
         const QString name = QStringLiteral("payee-") + type.toLower();
         save(*screen, folder, name);
         EntryTexts failing;
