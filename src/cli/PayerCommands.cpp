@@ -3,7 +3,6 @@
 #include "Cli.h"
 #include "CliWorkspace.h"
 #include "app/PayerMaintenance.h"
-#include "app/SupplierDetails.h"
 
 #include <QCommandLineParser>
 #include <QJsonArray>
@@ -48,7 +47,7 @@ static int payers(CliContext &c)
         c.err << "Usage: tallyfen-cli payers list [--json] | export FILE | import FILE [--yes]\n";
         return ExitUsage;
     }
-    CliWorkspace workspace(c.err, c.parser.isSet(yesOption()));
+    CliWorkspace workspace(c);
     if (const int loaded = workspace.loadPayerList(); loaded != ExitDone)
         return loaded;
     if (action == QLatin1String("list"))
@@ -62,46 +61,17 @@ static int payers(CliContext &c)
 
 static int setPayer(CliContext &c)
 {
-    const QStringList args = c.parser.positionalArguments();
-    CliWorkspace workspace(c.err, false);
-    const int opened = workspace.open(args.at(0));
-    if (opened == ExitRefused)
-        return opened;
-    if (const int loaded = workspace.loadPayerList(); loaded != ExitDone)
-        return loaded;
-    if (!workspace.payerList.contains(args.at(1))) {
-        c.err << "There is no Payer with the key " << args.at(1) << " in the Payer List.\n";
-        return ExitRefused;
-    }
-    PayerMaintenance(workspace.payerList, workspace.preferences, workspace.report)
-        .selectForReport(args.at(1));
-    const int saved = workspace.save();
-    return saved == ExitDone ? opened : saved;
-}
-
-static int setSupplier(CliContext &c)
-{
-    if (!c.parser.isSet(QStringLiteral("default"))) {
-        c.err << "Usage: tallyfen-cli set-supplier REPORT --default\n";
-        return ExitUsage;
-    }
-    CliWorkspace workspace(c.err, false);
-    const int opened = workspace.open(c.parser.positionalArguments().at(0));
-    if (opened == ExitRefused)
-        return opened;
-    const SupplierValidation validation =
-        SupplierDetails::updateReport(workspace.report, SupplierDetails::readDefault(workspace.settings));
-    if (!validation.passed()) {
-        QStringList fields;
-        for (const Finding &finding : validation.findings)
-            if (!fields.contains(QLatin1String(finding.field)))
-                fields.append(QLatin1String(finding.field));
-        c.err << "The default Supplier cannot be used; these fields fail: "
-              << fields.join(QStringLiteral(", ")) << '\n';
-        return ExitRefused;
-    }
-    const int saved = workspace.save();
-    return saved == ExitDone ? opened : saved;
+    return changeReport(c, [&](CliWorkspace &workspace) {
+        if (const int loaded = workspace.loadPayerList(); loaded != ExitDone)
+            return loaded;
+        const QString key = c.argument(1);
+        if (!workspace.payerList.contains(key)) {
+            c.err << "There is no Payer with the key " << key << " in the Payer List.\n";
+            return int(ExitRefused);
+        }
+        PayerMaintenance(workspace.payerList, workspace.preferences, workspace.report).selectForReport(key);
+        return int(ExitDone);
+    });
 }
 
 CliCommand payersCommand()
@@ -119,19 +89,9 @@ CliCommand setPayerCommand()
     return {"set-payer",
             "REPORT KEY",
             "Make the Payer List entry with this key (ABN and branch) the Report's Payer.",
-            {},
+            {yesOption()},
             2,
             setPayer};
-}
-
-CliCommand setSupplierCommand()
-{
-    return {"set-supplier",
-            "REPORT",
-            "Validate the default Supplier of the preferences and make it the Report's Supplier.",
-            {QCommandLineOption(QStringLiteral("default"), QStringLiteral("Use the default Supplier."))},
-            1,
-            setSupplier};
 }
 
 } // namespace tallyfen

@@ -204,9 +204,7 @@ void CPellory1View::afterStep()
 void CPellory1View::onYear()
 {
     CommitViewFields();
-    if (document.report().Payer[PayerName].isEmpty()) {
-        dialogs.showMessage(QStringLiteral("Please select a Payer first."));
-    } else {
+    if (payerChosenForYear(document.report(), dialogs)) {
         CDateSet1 choose(document.report(), dialogs, preferences.helpPage(), this);
         if (choose.exec() == QDialog::Accepted)
             document.setModified();
@@ -218,8 +216,7 @@ void CPellory1View::onChangeYear()
 {
     CommitViewFields();
     Report &report = document.report();
-    if (report.Payer[PayerName].isEmpty()) {
-        dialogs.showMessage(QStringLiteral("Please select a Payer first."));
+    if (!payerChosenForYear(report, dialogs)) {
         afterStep();
         return;
     }
@@ -231,7 +228,7 @@ void CPellory1View::onChangeYear()
         if (choose.exec() == QDialog::Accepted)
             finishYearChange(report);
         else
-            report.CheckedCount() = 0; // the old checks stand for no year either
+            cancelYearChange(report);
         document.setModified();
     }
     afterStep();

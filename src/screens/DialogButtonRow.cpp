@@ -8,6 +8,10 @@
 
 namespace tallyfen {
 
+const QString DialogButtonRow::helpToolTip = QStringLiteral("Click to open online help in browser window");
+const QString DialogButtonRow::cancelToolTip =
+    QStringLiteral("Click to close this dialog without saving any changes");
+
 DialogButtonRow::DialogButtonRow(QDialog &dialog)
     : QWidget(&dialog), dialog(dialog), row(new QHBoxLayout(this))
 {
@@ -18,14 +22,14 @@ QPushButton *DialogButtonRow::addButton(const QString &text, const QString &tool
 {
     auto *button = new QPushButton(text, this);
     button->setToolTip(toolTip);
+    button->setAccessibleName(text.trimmed());
     row->addWidget(button);
     return button;
 }
 
-QPushButton *DialogButtonRow::addHelp(const QString &helpPage, UserDialogs &dialogs)
+QPushButton *DialogButtonRow::addHelp(const QString &helpPage, UserDialogs &dialogs, const QString &toolTip)
 {
-    QPushButton *help =
-        addButton(QStringLiteral("Help"), QStringLiteral("Click to open online help in browser window"));
+    QPushButton *help = addButton(QStringLiteral("Help"), toolTip);
     connect(help, &QPushButton::clicked, this, [helpPage, &dialogs] { openOnlineHelp(helpPage, dialogs); });
     return help;
 }
@@ -39,10 +43,9 @@ QPushButton *DialogButtonRow::addOk()
     return ok;
 }
 
-QPushButton *DialogButtonRow::addCancel()
+QPushButton *DialogButtonRow::addCancel(const QString &toolTip)
 {
-    QPushButton *cancel = addButton(QStringLiteral("Cancel"),
-                                    QStringLiteral("Click to close this dialog without saving any changes"));
+    QPushButton *cancel = addButton(QStringLiteral("Cancel"), toolTip);
     connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     return cancel;
 }

@@ -21,13 +21,17 @@ class DialogButtonRow : public QWidget
 public:
     explicit DialogButtonRow(QDialog &dialog);
 
+    static const QString helpToolTip;
+    static const QString cancelToolTip;
+
+    // The accessible name is the text without the blanks some captions start with.
     QPushButton *addButton(const QString &text, const QString &toolTip);
-    // Opens the help page in the browser.
-    QPushButton *addHelp(const QString &helpPage, UserDialogs &dialogs);
+    // Opens the help page in the browser. Some screens word the tooltip their own way.
+    QPushButton *addHelp(const QString &helpPage, UserDialogs &dialogs, const QString &toolTip = helpToolTip);
     // Accepts the dialog; OK is the main button unless another is made so.
     QPushButton *addOk();
     // Rejects the dialog.
-    QPushButton *addCancel();
+    QPushButton *addCancel(const QString &toolTip = cancelToolTip);
     void addStretch();
 
     void setMainButton(QPushButton *button);

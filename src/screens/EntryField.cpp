@@ -11,10 +11,15 @@ QStringList EntryField::inputNames() const
 
 QString accessibleLabel(const QString &label)
 {
-    QString name = label.trimmed();
-    if (name.endsWith(u':'))
-        name.chop(1);
-    return name.trimmed();
+    // A label of two lines ("Contact Name:" over "(Authorised Signatory)") reads as one.
+    QStringList lines;
+    for (QString line : label.split(u'\n')) {
+        line = line.trimmed();
+        if (line.endsWith(u':'))
+            line.chop(1);
+        lines.append(line.trimmed());
+    }
+    return lines.join(u' ').trimmed();
 }
 
 } // namespace tallyfen

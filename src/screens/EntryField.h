@@ -46,7 +46,8 @@ struct EntryGroup
     int column = 0;
 };
 
-// What a screen reader calls an input: its label without the colon.
+// What a screen reader calls an input: its label without the colon, the lines of a label of
+// two lines joined by a blank.
 QString accessibleLabel(const QString &label);
 
 } // namespace tallyfen

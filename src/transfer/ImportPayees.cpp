@@ -2,8 +2,10 @@
 
 #include "TabFieldSplitter.h"
 #include "checks/FieldRules.h"
+#include "checks/PayeeListText.h"
 #include "common/ReadWholeFile.h"
 #include "common/Windows1252.h"
+#include "model/PayeeCodes.h"
 #include "model/Report.h"
 
 #include <algorithm>
@@ -34,15 +36,11 @@ QString tidied(QStringView field)
     return isTidy(field) ? field.toString() : tidyText(field.toString());
 }
 
+// An unknown letter is kept, so that the payee's check points at it.
 QString incomeTypeFromLetter(QString letter)
 {
-    if (letter == QLatin1String("S"))
-        return QStringLiteral("Salary or Wages");
-    if (letter == QLatin1String("P"))
-        return QStringLiteral("Non-Super Pension or Annuity");
-    if (letter == QLatin1String("H"))
-        return QStringLiteral("Working Holiday Maker");
-    return letter;
+    const IncomeTypeCode *type = findIncomeTypeLetter(letter);
+    return type ? type->name.toString() : letter;
 }
 
 // Walks the decoded file line by line; a line ends at LF, and a CR before it stays in the line.
@@ -260,6 +258,8 @@ ImportResult importPayeeBytes(Report &report, PayeeFileType type, QByteArray byt
 
     ImportResult result = importer.result;
     if (result.imported > 0) {
+        // The main view and generation read the counters; they must not lag behind the payees.
+        recountPayees(report);
         dialogs.showMessage(
             QStringLiteral(
                 "Imported data for %1 payees. \n\nIf this is greater than the number you intended to "

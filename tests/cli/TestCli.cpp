@@ -80,6 +80,9 @@ private Q_SLOTS:
     void payersListExportImport();
     void setPayerAndSupplier();
     void bureauFromNothingToLodgementFile();
+    void partlyReadReportIsSavedOnlyWithYes_data();
+    void partlyReadReportIsSavedOnlyWithYes();
+    void importRecountsThePayees();
     void version();
     void checkUpdate_data();
     void checkUpdate();
@@ -215,26 +218,34 @@ void TestCli::saveAsBringsOldReportsUpToDate()
 void TestCli::saveAsOfDamagedReports_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("yes");
     QTest::addColumn<int>("code");
     QTest::addColumn<bool>("written");
     QTest::addColumn<QString>("message");
     QTest::newRow("wrong signature") << QByteArray("\x05"
                                                    "hello")
-                                     << 3 << false << "Wrong Format, cannot open this file.\n";
+                                     << true << 3 << false << "Wrong Format, cannot open this file.\n";
     QByteArray cut = ReportFile::toBytes(Report());
     cut.chop(10);
-    QTest::newRow("cut short") << cut << 1 << true
-                               << "Although this is a Release 4 file, an error occurred on loading the data.";
+    const QString cutMessage = "Although this is a Release 4 file, an error occurred on loading the data.";
+    // A copy of what could be read would later open without a warning, so it is made only when
+    // the user says so.
+    QTest::newRow("cut short, not confirmed") << cut << false << 3 << false << cutMessage;
+    QTest::newRow("cut short, confirmed") << cut << true << 1 << true << cutMessage;
 }
 
 void TestCli::saveAsOfDamagedReports()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(bool, yes);
     QFETCH(int, code);
     QFETCH(bool, written);
     QFETCH(QString, message);
     writeAll(path("in.tlyf"), bytes);
-    const Run run = cli({"save-as", path("in.tlyf"), path("out.tlyf")});
+    QStringList arguments{"save-as", path("in.tlyf"), path("out.tlyf")};
+    if (yes)
+        arguments << "--yes";
+    const Run run = cli(arguments);
     QCOMPARE(run.code, code);
     QVERIFY2(run.err.startsWith(message), qPrintable(run.err));
     QCOMPARE(QFile::exists(path("out.tlyf")), written);
@@ -316,6 +327,25 @@ static CPayers acme(const QString &name)
     return payer;
 }
 
+// The default Supplier as the desktop's "Set as Default" stores it (the postal state in lower
+// case, which the Supplier rules tidy).
+static void storeDefaultSupplier()
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("User Preferences"));
+    const QList<std::pair<const char *, const char *>> values = {
+        {"Supplier Name", "BUREAU PTY LTD"}, {"Supplier ABN", "51 824 753 556"},
+        {"Supplier SLine 1", "2 HIGH ST"},   {"Supplier SSuburb", "PERTH"},
+        {"Supplier SState", "WA"},           {"Supplier SPCode", "6000"},
+        {"Supplier PLine 1", "PO BOX 9"},    {"Supplier PSuburb", "PERTH"},
+        {"Supplier PState", "wa"},           {"Supplier PPCode", "6000"},
+        {"Supplier Contact", "SAM"},         {"Supplier Phone", "08 9999 9999"}};
+    for (const auto &[name, value] : values)
+        settings.setValue(QLatin1String(name), QLatin1String(value));
+    settings.endGroup();
+    settings.sync();
+}
+
 void TestCli::payersListExportImport()
 {
     PayerList list;
@@ -361,19 +391,7 @@ void TestCli::setPayerAndSupplier()
     QCOMPARE(noDefault.code, 3);
     QVERIFY2(noDefault.err.contains(QStringLiteral("SupplierName")), qPrintable(noDefault.err));
 
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("User Preferences"));
-    const QList<std::pair<const char *, const char *>> values = {
-        {"Supplier Name", "BUREAU PTY LTD"}, {"Supplier ABN", "51 824 753 556"},
-        {"Supplier SLine 1", "2 HIGH ST"},   {"Supplier SSuburb", "PERTH"},
-        {"Supplier SState", "WA"},           {"Supplier SPCode", "6000"},
-        {"Supplier PLine 1", "PO BOX 9"},    {"Supplier PSuburb", "PERTH"},
-        {"Supplier PState", "wa"},           {"Supplier PPCode", "6000"},
-        {"Supplier Contact", "SAM"},         {"Supplier Phone", "08 9999 9999"}};
-    for (const auto &[name, value] : values)
-        settings.setValue(QLatin1String(name), QLatin1String(value));
-    settings.endGroup();
-    settings.sync();
+    storeDefaultSupplier();
     QCOMPARE(cli({"set-supplier", path("r.tlyf"), "--default"}).code, 0);
 
     const QJsonObject json =
@@ -391,6 +409,90 @@ void TestCli::setPayerAndSupplier()
         opened.err.startsWith(QStringLiteral("This Payer in this file is not in the current Payer List.")));
     // and the files that need a listed Payer are refused.
     QCOMPARE(cli({"payment-summaries", path("r.tlyf"), "--folder", dir->path()}).code, 3);
+}
+
+void TestCli::partlyReadReportIsSavedOnlyWithYes_data()
+{
+    QTest::addColumn<QStringList>("command"); // REPORT and PAYEES stand for the files
+    QTest::newRow("set-payer") << QStringList{"set-payer", "REPORT", "51824753556001"};
+    QTest::newRow("set-supplier") << QStringList{"set-supplier", "REPORT", "--default"};
+    QTest::newRow("import") << QStringList{"import", "REPORT", "--type", "INB", "PAYEES"};
+    QTest::newRow("check --save") << QStringList{"check", "REPORT", "--save"};
+}
+
+// Saving a Report read only in part would cut off whatever was not read.
+void TestCli::partlyReadReportIsSavedOnlyWithYes()
+{
+    QFETCH(QStringList, command);
+    PayerList list;
+    list.store(QStringLiteral("51824753556001"), acme(QStringLiteral("ACME PTY LTD")));
+    QVERIFY(list.write(livePayerList(*environment)));
+    storeDefaultSupplier();
+    Report report;
+    report.ReportYear = QStringLiteral("2024");
+    report.ReportYearNumber = 2024;
+    CCards payee = sampleInb(2024);
+    payee.PayeeID = 3;
+    report.storePayee(payee);
+    QString error;
+    QVERIFY(ReportFile::write(path("source.tlyf"), report, &error));
+    QCOMPARE(cli({"export", path("source.tlyf"), "--type", "INB", "--output", path("payees.txt")}).code, 0);
+    QByteArray cut = ReportFile::toBytes(report);
+    cut.chop(10);
+    writeAll(path("r.tlyf"), cut);
+    command.replaceInStrings(QStringLiteral("REPORT"), path("r.tlyf"));
+    command.replaceInStrings(QStringLiteral("PAYEES"), path("payees.txt"));
+
+    const Run refused = cli(command);
+    QCOMPARE(refused.code, 3);
+    QVERIFY2(refused.err.contains(QStringLiteral("[answered No]\nThe Report was read only in part, so the "
+                                                 "results were not saved.\n")),
+             qPrintable(refused.err));
+    QCOMPARE(readAll(path("r.tlyf")), cut);
+
+    const Run confirmed = cli(command << QStringLiteral("--yes"));
+    QCOMPARE(confirmed.code, 1);
+    Report reread;
+    ScriptedDialogs dialogs;
+    QCOMPARE(ReportFile::read(path("r.tlyf"), reread, dialogs), ReportFile::ReadResult::Loaded);
+}
+
+// Eight checked payees and three imported: the counters follow, and nothing is generated until
+// the three are checked.
+void TestCli::importRecountsThePayees()
+{
+    Report report;
+    report.Payer[PayerName] = QStringLiteral("ACME PTY LTD");
+    report.Supplier[SupplierName] = QStringLiteral("BUREAU PTY LTD");
+    report.ReportYear = QStringLiteral("2024");
+    report.ReportYearNumber = 2024;
+    Report source = report;
+    for (qint32 id = 1; id <= 11; ++id) {
+        CCards payee = sampleInb(2024);
+        payee.PayeeID = id;
+        payee.Checked = QStringLiteral("Yes");
+        (id <= 8 ? report : source).storePayee(payee);
+    }
+    report.PayeeCount() = 8;
+    report.CheckedCount() = 8;
+    report.PayeeCountText() = QStringLiteral("8");
+    QString error;
+    QVERIFY(ReportFile::write(path("r.tlyf"), report, &error));
+    QVERIFY(ReportFile::write(path("source.tlyf"), source, &error));
+    QCOMPARE(cli({"export", path("source.tlyf"), "--type", "INB", "--output", path("payees.txt")}).code, 0);
+
+    QCOMPARE(cli({"import", path("r.tlyf"), "--type", "INB", path("payees.txt")}).code, 0);
+    const QJsonObject json =
+        QJsonDocument::fromJson(cli({"show", path("r.tlyf"), "--json"}).out.toUtf8()).object();
+    QCOMPARE(json.value("PayeeCount").toInt(), 11);
+    QCOMPARE(json.value("CheckedCount").toInt(), 8);
+    QCOMPARE(json.value("PayeeCountText").toString(), QStringLiteral("11"));
+
+    const Run refused = cli({"generate", path("r.tlyf"), "--output", path("EMPDUPE.A01")});
+    QCOMPARE(refused.code, 3);
+    QVERIFY2(refused.err.contains(QStringLiteral("3 of its 11 payees are not checked.")),
+             qPrintable(refused.err));
+    QVERIFY(!QFile::exists(path("EMPDUPE.A01")));
 }
 
 void TestCli::version()
@@ -466,19 +568,7 @@ void TestCli::bureauFromNothingToLodgementFile()
     payer.ContactTelephone = QStringLiteral("02 9999 9999");
     list.store(payer.key(), payer);
     QVERIFY(list.write(livePayerList(*environment)));
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("User Preferences"));
-    const QList<std::pair<const char *, const char *>> supplier = {
-        {"Supplier Name", "BUREAU PTY LTD"}, {"Supplier ABN", "51824753556"},
-        {"Supplier SLine 1", "2 HIGH ST"},   {"Supplier SSuburb", "PERTH"},
-        {"Supplier SState", "WA"},           {"Supplier SPCode", "6000"},
-        {"Supplier PLine 1", "PO BOX 9"},    {"Supplier PSuburb", "PERTH"},
-        {"Supplier PState", "WA"},           {"Supplier PPCode", "6000"},
-        {"Supplier Contact", "SAM"},         {"Supplier Phone", "08 9999 9999"}};
-    for (const auto &[name, value] : supplier)
-        settings.setValue(QLatin1String(name), QLatin1String(value));
-    settings.endGroup();
-    settings.sync();
+    storeDefaultSupplier();
 
     // The payees arrive as a tab-delimited file exported from another Report.
     Report source;

@@ -309,6 +309,8 @@ private Q_SLOTS:
         }
         QCOMPARE(loaded.HighestPayeeID(), 7);
         QCOMPARE(loaded.PayeeCountText(), QStringLiteral("6"));
+        QCOMPARE(loaded.PayeeCount(), 6);
+        QCOMPARE(loaded.CheckedCount(), 0);
         QCOMPARE(loaded.ReportYear, QStringLiteral("2018"));
         QCOMPARE(loaded.ReportYearNumber, 2018);
         QCOMPARE(loaded.PriorYear, QStringLiteral("2017"));

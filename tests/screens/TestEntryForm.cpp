@@ -54,7 +54,13 @@ const QList<EntryGroup> sampleTable = {
        0,
        {QStringLiteral("2023"), QStringLiteral("2024")}}}},
     {QStringLiteral("Address"),
-     {{QStringLiteral("State"),
+     {{QStringLiteral("Contact"),
+       QStringLiteral("Contact Name:\n(Authorised Signatory)"),
+       QStringLiteral("Enter the name of a contact person"),
+       Kind::Text,
+       20,
+       {}},
+      {QStringLiteral("State"),
        QStringLiteral("State:"),
        QStringLiteral("Choose the state"),
        Kind::Choice,
@@ -82,9 +88,9 @@ const QList<EntryGroup> sampleTable = {
        {}}},
      1}};
 
-const QStringList inputOrder = {"Surname", "DataSource", "DobDay",         "DobMonth",
-                                "DobYear", "StartDay",   "StartMonth",     "StartYear",
-                                "State",   "Gross",      "Allowance1Name", "IgnoreWarnings"};
+const QStringList inputOrder = {"Surname",  "DataSource",     "DobDay",        "DobMonth", "DobYear",
+                                "StartDay", "StartMonth",     "StartYear",     "Contact",  "State",
+                                "Gross",    "Allowance1Name", "IgnoreWarnings"};
 
 // The input that has the focus: an editable list rather than the text box inside it.
 QWidget *focusedInput()
@@ -145,6 +151,10 @@ void TestEntryForm::inputsAreNamedAndExplained_data()
                           << "Payment Start Date year"
                           << "For Payment Start Date, choose Year number from dropdown list"
                           << "QComboBox";
+    QTest::newRow("label of two lines") << "Contact"
+                                        << "Contact Name (Authorised Signatory)"
+                                        << "Enter the name of a contact person"
+                                        << "QLineEdit";
     QTest::newRow("choice") << "State"
                             << "State"
                             << "Choose the state"
@@ -244,10 +254,10 @@ void TestEntryForm::bindingKeepsWhatWasTyped()
     EntryForm form(sampleTable);
     const EntryBinding binding(form);
     const EntryTexts record = {
-        {"Surname", "O'Brien"}, {"DataSource", "Import"},    {"DobDay", "7"},
-        {"DobMonth", "00"},     {"DobYear", "1899"},         {"StartDay", "01"},
-        {"StartMonth", "07"},   {"StartYear", "2023"},       {"State", "VIC"},
-        {"Gross", "$1,200"},    {"Allowance1Name", "Meals"}, {"IgnoreWarnings", "Yes"}};
+        {"Surname", "O'Brien"},   {"DataSource", "Import"}, {"DobDay", "7"},      {"DobMonth", "00"},
+        {"DobYear", "1899"},      {"StartDay", "01"},       {"StartMonth", "07"}, {"StartYear", "2023"},
+        {"Contact", "Ann Lee"},   {"State", "VIC"},         {"Gross", "$1,200"},  {"Allowance1Name", "Meals"},
+        {"IgnoreWarnings", "Yes"}};
     binding.load(record);
     QCOMPARE(binding.gather(), record);
 

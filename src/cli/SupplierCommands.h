@@ -1,0 +1,10 @@
+#pragma once
+
+#include "CliCommand.h"
+
+namespace tallyfen {
+
+// set-supplier: the Report's Supplier.
+CliCommand setSupplierCommand();
+
+} // namespace tallyfen
