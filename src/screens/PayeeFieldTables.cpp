@@ -293,15 +293,10 @@ QList<EntryGroup> inbFieldTable(int reportYear, const QStringList &allowanceName
           {}}},
         0};
 
-    return {payee,
-            nameGroup(0),
-            periodGroup(0),
-            addressGroup(1),
-            other,
-            payments,
-            {QStringLiteral("Allowances"), allowances, 3},
-            union_,
-            oldOther};
+    // In reading order, column by column, which is also the tab order.
+    return {payee,           nameGroup(0), periodGroup(0), oldOther,
+            addressGroup(1), other,        payments,       {QStringLiteral("Allowances"), allowances, 3},
+            union_};
 }
 
 QList<EntryGroup> etpFieldTable()

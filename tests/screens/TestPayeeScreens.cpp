@@ -489,6 +489,14 @@ void TestPayeeScreens::inbScreenOffersItsLists()
     QCOMPARE(choices("StartDay").first(), QStringLiteral("01"));
     QCOMPARE(choices("StartYear").first(), QStringLiteral("2011"));
 
+    // The tab order reads each column down before the next.
+    QStringList order;
+    for (const EntryField &field : screen->form().fields())
+        order += field.inputNames();
+    QVERIFY(order.indexOf("OtherIncome") < order.indexOf("AddressLine1"));
+    QVERIFY(order.indexOf("AnnuityDeductible") < order.indexOf("Gross"));
+    QVERIFY(order.indexOf("AccruedBeforeYearMinus3") < order.indexOf("Allowance1Name"));
+
     // Every input is named for a screen reader and explained by its help.
     for (const EntryField &field : screen->form().fields()) {
         for (const QString &name : field.inputNames()) {
