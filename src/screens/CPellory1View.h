@@ -12,6 +12,7 @@ class QPushButton;
 
 namespace tallyfen {
 
+class PayerList;
 class Preferences;
 class ReportDocument;
 class UserDialogs;
@@ -23,8 +24,9 @@ class CPellory1View : public QWidget
     Q_OBJECT
 
 public:
+    // Without a Payer List there is no Payer to choose, so step 1 stays disabled.
     CPellory1View(ReportDocument &document, Preferences &preferences, UserDialogs &dialogs,
-                  QWidget *parent = nullptr);
+                  PayerList *payerList = nullptr, QWidget *parent = nullptr);
 
     // Reads the Year and Ref No. boxes back into the Report.
     void CommitViewFields();
@@ -46,6 +48,8 @@ Q_SIGNALS:
     void loadEmpdupeRequested();
 
 private:
+    void onPayer();
+    void onSupplier();
     void onYear();
     void onChangeYear();
     void onPayees();
@@ -59,6 +63,7 @@ private:
     ReportDocument &document;
     Preferences &preferences;
     UserDialogs &dialogs;
+    PayerList *payerList;
     ReportStatus shown;
     // One sort column and direction for both payee lists, kept while the program runs.
     PayeeListSort payeeSort;
