@@ -6,6 +6,7 @@
 #include "CTotals.h"
 #include "OnlineHelp.h"
 #include "PayeeListPanel.h"
+#include "PayeeScreens.h"
 #include "QtProgress.h"
 #include "app/PayeeListActions.h"
 #include "app/Preferences.h"
@@ -145,18 +146,31 @@ void CPayeeList::onAdd()
     if (chooser.exec() != QDialog::Accepted)
         return;
     const CAddPayee::Choice choice = chooser.choice();
-    if (choice.way != CAddPayee::Way::TabDelimitedImport)
-        return;
-    QtProgress progress(QStringLiteral("Importing Payees..."), this);
-    const ImportResult result = ImportPayees(document.report(), choice.type, dialogs, &progress);
-    if (result.imported > 0)
+    bool added = false;
+    if (choice.way == CAddPayee::Way::ManualEntry) {
+        added = openNewPayee(this, document.report(), preferences, dialogs, payeeTypeCode(choice.type),
+                             QStringLiteral("Manually Added"));
+    } else {
+        QtProgress progress(QStringLiteral("Importing Payees..."), this);
+        added = ImportPayees(document.report(), choice.type, dialogs, &progress).imported > 0;
+    }
+    if (added) {
         document.setModified();
-    list->refill();
+        list->refill();
+    }
 }
 
 void CPayeeList::onEdit()
 {
-    actions->payeesToEdit(list->highlightedRow());
+    bool changed = false;
+    for (qint32 payeeID : actions->payeesToEdit(list->highlightedRow())) {
+        if (openStoredPayee(this, document.report(), preferences, dialogs, payeeID))
+            changed = true;
+    }
+    if (changed) {
+        document.setModified();
+        list->refill();
+    }
 }
 
 void CPayeeList::onSinglePaymentSummary()
