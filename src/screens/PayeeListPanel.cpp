@@ -35,7 +35,7 @@ PayeeListPanel::PayeeListPanel(Report &report, PayeeListSort &sort, PayeeListMod
     header->setSortIndicatorShown(true);
     header->setHighlightSections(false);
     const int character = view->fontMetrics().averageCharWidth();
-    const int widths[] = {12, 10, 6, 18, 16, 15, 9};
+    const int widths[] = {10, 13, 6, 30, 24, 15, 9};
     for (int column = 0; column < int(std::size(widths)); ++column)
         header->resizeSection(column, widths[column] * character);
     header->setStretchLastSection(true);
