@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <ctime>
+
 using namespace tallyfen;
 
 namespace {
@@ -39,6 +41,27 @@ void paint(QWidget *widget)
     widget->repaint();
     QCoreApplication::processEvents();
 }
+
+// CPU time of this thread: on a shared machine it shows the work apart from the waiting.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Wall and CPU time since it was made or restarted.
+struct Stopwatch
+{
+    QElapsedTimer wall;
+    double cpuStart = 0;
+    void restart()
+    {
+        wall.start();
+        cpuStart = threadSeconds();
+    }
+    double cpu() const { return threadSeconds() - cpuStart; }
+};
 
 } // namespace
 
@@ -63,18 +86,19 @@ int main(int argc, char **argv)
     YesDialogs dialogs;
 
     QTextStream out(stdout);
-    out << "| operation (" << payees << " payees) | wall (s) |\n|---|---|\n";
-    auto row = [&out](const QString &what, double seconds) {
-        out << "| " << what << " | " << QString::number(seconds, 'f', 3) << " |\n";
+    out << "| operation (" << payees << " payees) | wall (s) | CPU (s) |\n|---|---|---|\n";
+    Stopwatch timer;
+    auto row = [&out, &timer](const QString &what, double seconds) {
+        out << "| " << what << " | " << QString::number(seconds, 'f', 3) << " | "
+            << QString::number(timer.cpu(), 'f', 3) << " |\n";
         out.flush();
     };
-    QElapsedTimer timer;
 
-    timer.start();
+    timer.restart();
     CPayeeList list(document, preferences, sort, dialogs);
     list.show();
     paint(&list);
-    row(QStringLiteral("open the Payee List"), timer.nsecsElapsed() / 1e9);
+    row(QStringLiteral("open the Payee List"), timer.wall.nsecsElapsed() / 1e9);
 
     static const char *const headings[] = {"Payee ID",   "Emp No",  "Type",   "Surname",
                                            "Given Name", "TFN/ABN", "Checked"};
@@ -83,22 +107,22 @@ int main(int argc, char **argv)
         list.panel()->model().clickHeading(column, &dialogs);
         paint(&list);
         row(QStringLiteral("sort by \"%1\"").arg(QLatin1String(headings[column])),
-            timer.nsecsElapsed() / 1e9);
+            timer.wall.nsecsElapsed() / 1e9);
     }
     timer.restart();
     list.panel()->model().clickHeading(0, &dialogs);
     paint(&list);
-    row(QStringLiteral("sort by \"Payee ID\", descending"), timer.nsecsElapsed() / 1e9);
+    row(QStringLiteral("sort by \"Payee ID\", descending"), timer.wall.nsecsElapsed() / 1e9);
 
     timer.restart();
     list.checkAllButton->click();
     paint(&list);
-    row(QStringLiteral("Check All with its refill"), timer.nsecsElapsed() / 1e9);
+    row(QStringLiteral("Check All with its refill"), timer.wall.nsecsElapsed() / 1e9);
 
     timer.restart();
     list.unCheckAllButton->click();
     paint(&list);
-    row(QStringLiteral("Un-Check All"), timer.nsecsElapsed() / 1e9);
+    row(QStringLiteral("Un-Check All"), timer.wall.nsecsElapsed() / 1e9);
 
     // Ticks spread over the whole list, as a user ticking by a filter would leave them.
     const int step = std::max(1, payees / std::max(1, ticked));
@@ -107,17 +131,19 @@ int main(int argc, char **argv)
     timer.restart();
     list.deleteButton->click();
     paint(&list);
-    row(QStringLiteral("Delete %1 ticked payees").arg(ticked), timer.nsecsElapsed() / 1e9);
+    row(QStringLiteral("Delete %1 ticked payees").arg(ticked), timer.wall.nsecsElapsed() / 1e9);
 
     QScrollBar *scroll = list.panel()->table()->verticalScrollBar();
     double slowest = 0;
+    timer.restart();
     for (int page = 0; page < 200; ++page) {
-        timer.restart();
+        QElapsedTimer jump;
+        jump.start();
         scroll->setValue(int(qint64(scroll->maximum()) * page / 199));
         paint(list.panel()->table()->viewport());
-        slowest = std::max(slowest, timer.nsecsElapsed() / 1e9);
+        slowest = std::max(slowest, jump.nsecsElapsed() / 1e9);
     }
-    row(QStringLiteral("slowest of 200 scroll jumps across the list"), slowest);
+    row(QStringLiteral("slowest of 200 scroll jumps across the list (CPU: all 200)"), slowest);
 
     out << "\nPeak memory: " << QString::number(reportMiB, 'f', 0) << " MiB with the Report alone, "
         << QString::number(peakMemoryMiB(), 'f', 0) << " MiB after the list's work ("

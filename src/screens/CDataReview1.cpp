@@ -65,7 +65,7 @@ CDataReview1::CDataReview1(ReportDocument &document, const Preferences &preferen
     layout->addWidget(empdupeOnlyBox, 1, 0, Qt::AlignLeft);
     layout->addLayout(commands, 0, 1, 2, 1);
     layout->setColumnStretch(0, 1);
-    resize(960, 520);
+    resize(1000, 520);
 
     setTabOrder(list->table(), checkPayeeButton);
     setTabOrder(checkPayeeButton, checkAllButton);

@@ -114,7 +114,7 @@ CPayeeList::CPayeeList(ReportDocument &document, const Preferences &preferences,
     layout->addWidget(empdupeOnlyBox, 2, 0, Qt::AlignLeft);
     layout->addLayout(commands, 0, 1, 3, 1);
     layout->setColumnStretch(0, 1);
-    resize(1040, 560);
+    resize(1100, 560);
 
     // Reading order: the list and its boxes, then the commands from the top.
     setTabOrder(allBox, list->table());
