@@ -7,6 +7,7 @@
 #include "app/ReportDocument.h"
 #include "common/SilentDialogs.h"
 #include "model/Report.h"
+#include "screens/ApplicationIdentity.h"
 #include "screens/CAboutDlg.h"
 #include "screens/CMainFrame.h"
 #include "screens/CNameList.h"
@@ -33,7 +34,7 @@ int main(int argc, char *argv[])
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Tallyfen"));
+    setApplicationIdentity();
     const QString folder = QApplication::arguments().value(1, QStringLiteral("."));
     QDir().mkpath(folder);
     QSettings settings(home.filePath(QStringLiteral("render.ini")), QSettings::IniFormat);

@@ -55,6 +55,9 @@ static int payers(CliContext &c)
         return listPayers(c, workspace);
     PayerMaintenance maintenance(workspace.payerList, workspace.preferences, workspace.report);
     workspace.dialogs.queuePath(args.at(1));
+    // The import writes the Payer List, which on a fresh system lives in the default folder.
+    if (action == QLatin1String("import"))
+        workspace.preferences.makeDefaultDataFolder();
     const Outcome outcome = action == QLatin1String("export") ? maintenance.exportList(workspace.dialogs)
                                                               : maintenance.importList(workspace.dialogs);
     return outcome == Outcome::Done ? ExitDone : ExitRefused;
