@@ -98,7 +98,7 @@ int main(int argc, char *argv[])
         payee.PayeeType = QStringLiteral("INB");
     const QString importPath = folder + QStringLiteral("/INBExport.txt");
     BenchDialogs exporting(importPath);
-    if (ExportPayees(allInb, PayeeFileType::INB, folder, exporting) != Outcome::Done)
+    if (ExportPayees(allInb, PayeeFileType::INB, folder, exporting).outcome != Outcome::Done)
         qFatal("cannot write the import file");
     allInb = Report();
     const QString empdupePath = folder + QStringLiteral("/EMPDUPE.A01");

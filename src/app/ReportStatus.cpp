@@ -1,5 +1,6 @@
 #include "ReportStatus.h"
 
+#include "GenerationReadiness.h"
 #include "ReportDocument.h"
 #include "common/GroupedABN.h"
 #include "model/Report.h"
@@ -43,13 +44,12 @@ ReportStatus RefreshReportStatus(const Report &report, const QString &documentTi
     const qint64 toBeChecked = qint64(report.PayeeCount()) - report.CheckedCount();
     if (report.PayeeCount() != 0) {
         status.payeesToBeChecked = QString::number(toBeChecked);
-        if (toBeChecked == 0 && status.completedSteps == 3) {
-            status.generateEnabled = true;
-            status.generateNoteVisible = false;
-        }
     } else {
         status.payeesToBeChecked = status.payeesIncluded;
     }
+    // The step follows the payees themselves, so that stale counters cannot enable it.
+    status.generateEnabled = generationReadiness(report).ready();
+    status.generateNoteVisible = !status.generateEnabled;
 
     // Loading from an EMPDUPE file is offered only on a brand-new Report.
     const bool untitled = documentTitle == ReportDocument::untitled;

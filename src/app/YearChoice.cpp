@@ -1,5 +1,6 @@
 #include "YearChoice.h"
 
+#include "checks/PayeeListText.h"
 #include "model/Report.h"
 #include "model/ReportFile.h"
 
@@ -39,6 +40,14 @@ YearChoiceStart yearChoiceStart(const Report &report)
     return {QString(), true};
 }
 
+bool payerChosenForYear(const Report &report, UserDialogs &dialogs)
+{
+    if (!report.Payer[PayerName].isEmpty())
+        return true;
+    dialogs.showMessage(QStringLiteral("Please select a Payer first."));
+    return false;
+}
+
 bool chooseReportYear(Report &report, const QString &year, UserDialogs &dialogs)
 {
     if (year.isEmpty()) {
@@ -62,10 +71,17 @@ bool yearChangeUnderway(const Report &report)
     return report.YearChoiceValue() != 0;
 }
 
+static void uncheckAll(Report &report)
+{
+    for (auto &[id, payee] : report.Payees)
+        payee.Checked = QStringLiteral("No");
+    report.CheckedCount() = 0;
+}
+
 void finishYearChange(Report &report)
 {
+    uncheckAll(report);
     for (auto &[id, payee] : report.Payees) {
-        payee.Checked = QStringLiteral("No");
         if (payee.PayeeType == QLatin1String("INB") || payee.PayeeType == QLatin1String("BUS")) {
             payee.StartDay = QStringLiteral("01");
             payee.StartMonth = QStringLiteral("07");
@@ -75,7 +91,13 @@ void finishYearChange(Report &report)
             payee.EndYear = report.ReportYear;
         }
     }
-    report.CheckedCount() = 0;
+    recountPayees(report);
+}
+
+void cancelYearChange(Report &report)
+{
+    uncheckAll(report);
+    recountPayees(report);
 }
 
 } // namespace tallyfen

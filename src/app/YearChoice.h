@@ -25,6 +25,10 @@ struct YearChoiceStart
 };
 YearChoiceStart yearChoiceStart(const Report &report);
 
+// The year steps need a Payer: false, with "Please select a Payer first." shown, when the Report
+// has none.
+bool payerChosenForYear(const Report &report, UserDialogs &dialogs);
+
 // The year choice screen's OK: false, with the message shown, when no year is chosen.
 bool chooseReportYear(Report &report, const QString &year, UserDialogs &dialogs);
 
@@ -34,5 +38,8 @@ bool chooseReportYear(Report &report, const QString &year, UserDialogs &dialogs)
 void beginYearChange(Report &report);
 bool yearChangeUnderway(const Report &report);
 void finishYearChange(Report &report);
+// A change of year cancelled in the year choice leaves the Report without a year; the old checks
+// stand for no year either, so every payee needs checking again.
+void cancelYearChange(Report &report);
 
 } // namespace tallyfen

@@ -2,6 +2,7 @@
 
 #include "CCharCheck.h"
 #include "common/UserDialogs.h"
+#include "model/PayeeCodes.h"
 
 #include <QDate>
 
@@ -153,13 +154,7 @@ bool IsValidABN(QStringView text, UserDialogs *dialogs)
 
 bool isStateCode(QStringView state)
 {
-    static constexpr const char16_t *codes[] = {u"ACT", u"NSW", u"NT", u"QLD", u"SA",
-                                                u"TAS", u"VIC", u"WA", u"OTH"};
-    for (const char16_t *code : codes) {
-        if (state == code)
-            return true;
-    }
-    return false;
+    return isCodeOf(StateCodes, state);
 }
 
 QString tidyDayOrMonth(const QString &text)

@@ -1,5 +1,6 @@
 #include "PayeeListText.h"
 
+#include "model/PayeeCodes.h"
 #include "model/Report.h"
 
 namespace tallyfen {
@@ -21,7 +22,7 @@ QString grouped(const QString &text, std::initializer_list<int> sizes)
 
 QString shownIdentifier(const CCards &record)
 {
-    if (record.PayeeType == u"BUS" && record.BusPaymentType == u"Voluntary Agreement")
+    if (record.PayeeType == u"BUS" && record.BusPaymentType == VoluntaryAgreement)
         return record.ABN.size() == 11 ? grouped(record.ABN, {2, 3, 3, 3}) : record.ABN;
     return record.TFN.size() == 9 ? grouped(record.TFN, {3, 3, 3}) : record.TFN;
 }

@@ -1,6 +1,7 @@
 #include "PayeeRules.h"
 
 #include "FieldRules.h"
+#include "model/PayeeCodes.h"
 
 #include <QDate>
 #include <QVarLengthArray>
@@ -236,8 +237,7 @@ public:
 
     void originalAmended()
     {
-        const QString &code = t.OriginalAmended;
-        if (code != u"O" && code != u"A")
+        if (!isCodeOf(AmendmentIndicators, t.OriginalAmended))
             add("OriginalAmended");
     }
 
@@ -268,15 +268,6 @@ private:
 QString blankCode(const QString &code)
 {
     return code.isEmpty() ? QStringLiteral(" ") : code;
-}
-
-bool isOneOf(const QString &value, std::initializer_list<const char16_t *> choices)
-{
-    for (const char16_t *choice : choices) {
-        if (value == choice)
-            return true;
-    }
-    return false;
 }
 
 void inbRules(RuleRun &run)
@@ -310,10 +301,7 @@ void inbRules(RuleRun &run)
     run.set(&CCards::FbtExempt, t.FbtExempt == u"-" ? QStringLiteral(" ") : blankCode(t.FbtExempt));
 
     run.tfn();
-    const bool incomeTypeKnown =
-        isOneOf(t.IncomeType, {u"Salary or Wages", u"Non-Super Pension or Annuity"}) ||
-        (year >= 2017 && t.IncomeType == u"Working Holiday Maker");
-    if (!incomeTypeKnown)
+    if (!isIncomeTypeOfYear(t.IncomeType, year))
         run.add("IncomeType");
     run.names();
     run.dateOfBirth(false);
@@ -427,7 +415,7 @@ void etpRules(RuleRun &run)
     const CCards &t = run.t;
 
     run.tfn();
-    if (!isOneOf(t.EtpPaymentType, {u"R", u"O", u"S", u"P", u"D", u"B", u"N", u"T"}))
+    if (!isCodeOf(EtpPaymentTypes, t.EtpPaymentType))
         run.add("EtpPaymentType");
     run.names();
     run.dateOfBirth(true);
@@ -454,10 +442,9 @@ void busRules(RuleRun &run)
     run.tidy(true, false);
     const CCards &t = run.t;
 
-    if (!isOneOf(t.BusPaymentType, {u"Labour Hire", u"Other Specified Payments", u"Voluntary Agreement",
-                                    u"PS Attributed Income"}))
+    if (!findBusPaymentType(t.BusPaymentType))
         run.add("BusPaymentType");
-    const bool byAbn = t.BusPaymentType == u"Voluntary Agreement";
+    const bool byAbn = t.BusPaymentType == VoluntaryAgreement;
     if (byAbn) {
         if (t.ABN.size() != 11 || ParseAmount(t.ABN) == InvalidAmountMarker ||
             !IsValidABN(t.ABN, context.dialogs))

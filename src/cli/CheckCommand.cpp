@@ -1,13 +1,14 @@
 #include "CheckCommand.h"
 
 #include "Cli.h"
-#include "CliDialogs.h"
 #include "CliWorkspace.h"
 #include "checks/CheckAll.h"
 #include "checks/PayeeListSort.h"
 #include "model/Report.h"
 
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace tallyfen {
 
@@ -46,33 +47,36 @@ private:
 
 } // namespace
 
-int checkCommand(const QString &path, bool save, QTextStream &out, QTextStream &err)
+CliCommand checkCommand()
 {
-    CliWorkspace workspace(err, false);
-    if (workspace.open(path) == ExitRefused)
-        return ExitRefused;
-    CliDialogs &dialogs = workspace.dialogs;
-    Report &report = workspace.report;
-    ReportDocument &document = workspace.document;
+    static const QCommandLineOption save(
+        QStringLiteral("save"),
+        QStringLiteral("Write the results and the tidied fields back to the Report file."));
+    return {"check",
+            "REPORT",
+            "Check every payee of a Report and print each one's result.",
+            {save, yesOption()},
+            1,
+            [](CliContext &c) {
+                CliWorkspace workspace(c);
+                const int opened = workspace.open(c.argument(0));
+                if (opened == ExitRefused)
+                    return opened;
+                Report &report = workspace.report;
+                HeldMessages held(workspace.dialogs);
+                PayeeListSort sort;
+                const CheckAllResult result = CheckAll(report, held, sort);
+                for (const auto &[payeeID, record] : report.Payees)
+                    c.out << payeeID << '\t' << record.Checked << '\n';
+                c.out.flush();
+                held.release();
 
-    HeldMessages held(dialogs);
-    PayeeListSort sort;
-    const CheckAllResult result = CheckAll(report, held, sort);
-    for (const auto &[payeeID, record] : report.Payees)
-        out << payeeID << '\t' << record.Checked << '\n';
-    out.flush();
-    held.release();
-
-    if (save && result.modified) {
-        // Writing back a Report that was read only in part would lose the rest of it.
-        if (document.openedInPart()) {
-            err << "The Report was read only in part, so the results were not saved.\n";
-            return ExitRefused;
-        }
-        if (document.save(dialogs) != Outcome::Done)
-            return ExitRefused;
-    }
-    return result.ErrorCount > 0 ? ExitProblems : ExitDone;
+                if (c.isSet(save) && result.modified) {
+                    if (const int saved = workspace.save(); saved != ExitDone)
+                        return saved;
+                }
+                return std::max(opened, result.ErrorCount > 0 ? int(ExitProblems) : int(ExitDone));
+            }};
 }
 
 } // namespace tallyfen

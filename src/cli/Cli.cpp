@@ -2,19 +2,16 @@
 
 #include "CheckCommand.h"
 #include "CliCommand.h"
-#include "CliWorkspace.h"
 #include "EmpdupeCommands.h"
 #include "PayeeTransferCommands.h"
 #include "PayerCommands.h"
 #include "PaymentSummaryCommands.h"
-#include "ReportJson.h"
+#include "ReportCommands.h"
+#include "SupplierCommands.h"
 #include "UpdateCommands.h"
-#include "app/YearChoice.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>
-
-#include <functional>
 
 namespace tallyfen {
 
@@ -25,102 +22,57 @@ const QCommandLineOption &yesOption()
     return option;
 }
 
+QString CliContext::argument(int index) const
+{
+    return parser.positionalArguments().value(index);
+}
+
+qsizetype CliContext::argumentCount() const
+{
+    return parser.positionalArguments().size();
+}
+
+bool CliContext::isSet(const QCommandLineOption &option) const
+{
+    return parser.isSet(option);
+}
+
+QString CliContext::value(const QCommandLineOption &option) const
+{
+    return parser.value(option);
+}
+
+bool CliContext::yes() const
+{
+    // Asked of the names found on the command line, so that a command without --yes is not
+    // asked about an option it never declared.
+    return parser.optionNames().contains(yesOption().names().first());
+}
+
 namespace {
 
-using Context = CliContext;
-using Command = CliCommand;
-
-int newCommand(Context &c)
+const QList<CliCommand> &commands()
 {
-    CliWorkspace workspace(c.err, c.parser.isSet(yesOption()));
-    if (!applyReportYear(workspace.report, c.parser.value(QStringLiteral("year")), workspace.dialogs)) {
-        c.err << "The year must be one of " << reportYearChoices().join(QStringLiteral(", ")) << ".\n";
-        return ExitUsage;
-    }
-    return workspace.saveAs(c.parser.positionalArguments().at(0));
-}
-
-int saveAsCommand(Context &c)
-{
-    CliWorkspace workspace(c.err, c.parser.isSet(yesOption()));
-    const QStringList files = c.parser.positionalArguments();
-    const int opened = workspace.open(files.at(0));
-    if (opened == ExitRefused)
-        return opened;
-    const int saved = workspace.saveAs(files.at(1));
-    return saved == ExitDone ? opened : saved;
-}
-
-int showCommand(Context &c)
-{
-    CliWorkspace workspace(c.err, false);
-    const int opened = workspace.open(c.parser.positionalArguments().at(0));
-    if (opened == ExitRefused)
-        return opened;
-    const Report &report = workspace.report;
-    if (c.parser.isSet(QStringLiteral("json"))) {
-        writeReportJson(report, c.out);
-    } else {
-        c.out << "Payer: " << report.Payer[PayerName] << '\n'
-              << "Supplier: " << report.Supplier[SupplierName] << '\n'
-              << "Year ended 30 June: " << report.ReportYear << '\n'
-              << "Payees: " << report.Payees.count() << '\n';
-    }
-    c.out.flush();
-    return opened;
-}
-
-const QList<Command> &commands()
-{
-    static const QList<Command> list = {
-        {"new",
-         "REPORT",
-         "Write an empty Report for a financial year.",
-         {QCommandLineOption(QStringLiteral("year"), QStringLiteral("Year ended 30 June, 2012 to 2027."),
-                             QStringLiteral("YYYY")),
-          yesOption()},
-         1,
-         newCommand},
-        {"save-as",
-         "REPORT NEWFILE",
-         "Open a Report and save it under a new name in the current format.",
-         {yesOption()},
-         2,
-         saveAsCommand},
-        {"show",
-         "REPORT",
-         "Print what a Report holds.",
-         {QCommandLineOption(QStringLiteral("json"),
-                             QStringLiteral("Print the whole Report as one JSON object."))},
-         1,
-         showCommand},
-        payersCommand(),
-        importCommand(),
-        exportCommand(),
-        loadEmpdupeCommand(),
-        setPayerCommand(),
-        setSupplierCommand(),
-        {"payment-summaries", "REPORT", "Make the PDF payment summary of every payee in a folder.",
-         paymentSummariesOptions(), 1, [](Context &c) { return paymentSummariesCommand(c.parser, c.err); }},
-        {"payment-summary", "REPORT", "Make the PDF payment summary of one payee.", paymentSummaryOptions(),
-         1, [](Context &c) { return paymentSummaryCommand(c.parser, c.err); }},
-        {"check",
-         "REPORT",
-         "Check every payee of a Report and print each one's result.",
-         {QCommandLineOption(
-             QStringLiteral("save"),
-             QStringLiteral("Write the results and the tidied fields back to the Report file."))},
-         1,
-         [](Context &c) {
-             return checkCommand(c.parser.positionalArguments().at(0), c.parser.isSet(QStringLiteral("save")),
-                                 c.out, c.err);
-         }},
-        {"generate", "REPORT",
-         "Write the EMPDUPE lodgement file of a Report, and its summary with --summary.", generateOptions(),
-         1, [](Context &c) { return generateCommand(c.parser, c.err); }},
-        {"strip-line-breaks", "IN OUT", "Copy an EMPDUPE file without its CR and LF characters.",
-         stripLineBreaksOptions(), 2, [](Context &c) { return stripLineBreaksCommand(c.parser, c.err); }},
-        checkUpdateCommand(),
+    // One command a line, in the order of the usage text.
+    static const QList<CliCommand> list = {
+        newCommand(),              //
+        saveAsCommand(),           //
+        showCommand(),             //
+        payersCommand(),           //
+        setPayerCommand(),         //
+        supplierCommand(),         //
+        setSupplierCommand(),      //
+        setRefCommand(),           //
+        changeYearCommand(),       //
+        importCommand(),           //
+        exportCommand(),           //
+        loadEmpdupeCommand(),      //
+        checkCommand(),            //
+        generateCommand(),         //
+        paymentSummariesCommand(), //
+        paymentSummaryCommand(),   //
+        stripLineBreaksCommand(),  //
+        checkUpdateCommand(),      //
     };
     return list;
 }
@@ -130,7 +82,7 @@ QString programUsage()
     QString text = QStringLiteral("Usage: tallyfen-cli COMMAND [OPTIONS] ARGUMENTS\n\n"
                                   "Prepares the PAYG withholding payment summary annual report without the "
                                   "desktop program.\n\nCommands:\n");
-    for (const Command &command : commands())
+    for (const CliCommand &command : commands())
         text += QStringLiteral("  %1 %2\n      %3\n")
                     .arg(QLatin1String(command.name), QLatin1String(command.arguments),
                          QLatin1String(command.summary));
@@ -154,7 +106,7 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return ExitDone;
     }
     const QString name = arguments.first();
-    for (const Command &command : commands()) {
+    for (const CliCommand &command : commands()) {
         if (name != QLatin1String(command.name))
             continue;
         QCommandLineParser parser;
@@ -182,7 +134,7 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
             err << usage;
             return ExitUsage;
         }
-        Context context{out, err, parser};
+        CliContext context{out, err, parser};
         return command.run(context);
     }
     err << "Unknown command: " << name << "\n\n" << programUsage();

@@ -10,14 +10,27 @@ class QTextStream;
 
 namespace tallyfen {
 
+// --yes: answer Yes to every question a command asks. Every command that asks takes this one
+// option.
+const QCommandLineOption &yesOption();
+
 // What a command gets: the two output streams and its parsed command line.
 struct CliContext
 {
     QTextStream &out;
     QTextStream &err;
     QCommandLineParser &parser;
+
+    // The positional argument at index, empty when there is none.
+    QString argument(int index) const;
+    qsizetype argumentCount() const;
+    bool isSet(const QCommandLineOption &option) const;
+    QString value(const QCommandLineOption &option) const;
+    // True when --yes was given.
+    bool yes() const;
 };
 
+// One command of tallyfen-cli. Each is declared by one function returning its CliCommand.
 struct CliCommand
 {
     const char *name;
@@ -27,8 +40,5 @@ struct CliCommand
     int positionalCount; // -1 when the command checks its arguments itself
     std::function<int(CliContext &)> run;
 };
-
-// --yes: answer Yes to every question a command asks.
-const QCommandLineOption &yesOption();
 
 } // namespace tallyfen

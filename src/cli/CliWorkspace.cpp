@@ -1,11 +1,17 @@
 #include "CliWorkspace.h"
 
 #include "Cli.h"
+#include "CliCommand.h"
+
+#include <QTextStream>
+
+#include <algorithm>
 
 namespace tallyfen {
 
-CliWorkspace::CliWorkspace(QTextStream &err, bool assumeYes)
-    : dialogs(err, assumeYes), preferences(settings), document(report, nullptr, &preferences, &payerList)
+CliWorkspace::CliWorkspace(CliContext &context)
+    : dialogs(context.err, context.yes()), preferences(settings),
+      document(report, nullptr, &preferences, &payerList), err(context.err)
 {
 }
 
@@ -16,14 +22,30 @@ int CliWorkspace::open(const QString &path)
     return document.openedInPart() ? ExitProblems : ExitDone;
 }
 
+bool CliWorkspace::partialSaveAccepted()
+{
+    if (!document.openedInPart())
+        return true;
+    if (dialogs.askQuestion(QStringLiteral("The Report was read only in part, and saving it would lose "
+                                           "whatever could not be read.\nDo you want to save it anyway?")) ==
+        UserDialogs::Answer::Yes)
+        return true;
+    err << "The Report was read only in part, so the results were not saved.\n";
+    return false;
+}
+
 int CliWorkspace::saveAs(const QString &path)
 {
+    if (!partialSaveAccepted())
+        return ExitRefused;
     dialogs.queuePath(path);
     return document.saveAs(dialogs) == Outcome::Done ? ExitDone : ExitRefused;
 }
 
 int CliWorkspace::save()
 {
+    if (!partialSaveAccepted())
+        return ExitRefused;
     return document.save(dialogs) == Outcome::Done ? ExitDone : ExitRefused;
 }
 
@@ -40,6 +62,19 @@ int CliWorkspace::loadPayerList()
         return ExitRefused;
     }
     return ExitDone;
+}
+
+int changeReport(CliContext &context, const std::function<int(CliWorkspace &)> &change)
+{
+    CliWorkspace workspace(context);
+    const int opened = workspace.open(context.argument(0));
+    if (opened == ExitRefused)
+        return opened;
+    const int changed = change(workspace);
+    if (changed != ExitDone && changed != ExitProblems)
+        return changed;
+    workspace.document.setModified();
+    return std::max({opened, changed, workspace.save()});
 }
 
 } // namespace tallyfen

@@ -1,20 +1,14 @@
 #pragma once
 
-#include <QCommandLineOption>
-#include <QList>
-
-class QCommandLineParser;
-class QTextStream;
+#include "CliCommand.h"
 
 namespace tallyfen {
 
 // generate REPORT [--output FILE] [--summary FILE]: the lodgement file of a Report that is
 // ready for it, and its summary.
-QList<QCommandLineOption> generateOptions();
-int generateCommand(const QCommandLineParser &parser, QTextStream &err);
+CliCommand generateCommand();
 
 // strip-line-breaks IN OUT: an EMPDUPE file without its CR and LF bytes.
-QList<QCommandLineOption> stripLineBreaksOptions();
-int stripLineBreaksCommand(const QCommandLineParser &parser, QTextStream &err);
+CliCommand stripLineBreaksCommand();
 
 } // namespace tallyfen

@@ -37,24 +37,13 @@ int importPayees(CliContext &c)
     const auto type = chosenType(c, "Usage: tallyfen-cli import REPORT --type INB|ETP|BUS FILE\n");
     if (!type)
         return ExitUsage;
-    const QStringList args = c.parser.positionalArguments();
-    CliWorkspace workspace(c.err, false);
-    const int opened = workspace.open(args.at(0));
-    if (opened == ExitRefused)
-        return opened;
-    // Writing back a Report that was read only in part would lose the rest of it.
-    if (workspace.document.openedInPart()) {
-        c.err << "The Report was read only in part, so nothing was imported.\n";
-        return ExitRefused;
-    }
-    workspace.dialogs.queuePath(args.at(1));
-    const ImportResult result = ImportPayees(workspace.report, *type, workspace.dialogs);
-    if (result.imported == 0)
-        return ExitRefused;
-    workspace.document.setModified();
-    if (const int saved = workspace.save(); saved != ExitDone)
-        return saved;
-    return result.rejectedLines == 0 && result.flaggedPayees == 0 ? ExitDone : ExitProblems;
+    return changeReport(c, [&](CliWorkspace &workspace) {
+        workspace.dialogs.queuePath(c.argument(1));
+        const ImportResult result = ImportPayees(workspace.report, *type, workspace.dialogs);
+        if (result.imported == 0)
+            return ExitRefused;
+        return result.rejectedLines == 0 && result.flaggedPayees == 0 ? ExitDone : ExitProblems;
+    });
 }
 
 int exportPayees(CliContext &c)
@@ -68,17 +57,18 @@ int exportPayees(CliContext &c)
         c.err << usage;
         return ExitUsage;
     }
-    CliWorkspace workspace(c.err, c.parser.isSet(yesOption()));
-    const int opened = workspace.open(c.parser.positionalArguments().at(0));
+    CliWorkspace workspace(c);
+    const int opened = workspace.open(c.argument(0));
     if (opened == ExitRefused)
         return opened;
     workspace.dialogs.queuePath(output);
-    switch (ExportPayees(workspace.report, *type, workspace.preferences.folder(Preferences::EmpdupeFolder),
-                         workspace.dialogs)) {
+    const ExportResult result = ExportPayees(
+        workspace.report, *type, workspace.preferences.folder(Preferences::EmpdupeFolder), workspace.dialogs);
+    switch (result.outcome) {
     case Outcome::Done:
-        return opened;
+        return result.replacedPayees > 0 ? int(ExitProblems) : opened;
     case Outcome::Refused:
-        return ExitProblems;
+        return int(ExitProblems);
     case Outcome::Cancelled:
     case Outcome::Failed:
         break;
@@ -93,8 +83,8 @@ int loadEmpdupe(CliContext &c)
         c.err << "Usage: tallyfen-cli load-empdupe FILE --output REPORT [--yes]\n";
         return ExitUsage;
     }
-    CliWorkspace workspace(c.err, c.parser.isSet(yesOption()));
-    workspace.dialogs.queuePath(c.parser.positionalArguments().at(0));
+    CliWorkspace workspace(c);
+    workspace.dialogs.queuePath(c.argument(0));
     const LoadResult result = LoadEmpdupeFile(workspace.report, workspace.dialogs);
     if (result.outcome != Outcome::Done)
         return ExitRefused;
@@ -111,7 +101,7 @@ CliCommand importCommand()
     return {"import",
             "REPORT FILE",
             "Import the payees of a tab-delimited file of one type into a Report and save it.",
-            {typeOption()},
+            {typeOption(), yesOption()},
             2,
             importPayees};
 }

@@ -4,9 +4,8 @@
 
 namespace tallyfen {
 
-// payers list|export|import, set-payer and set-supplier.
+// payers list|export|import and set-payer.
 CliCommand payersCommand();
 CliCommand setPayerCommand();
-CliCommand setSupplierCommand();
 
 } // namespace tallyfen

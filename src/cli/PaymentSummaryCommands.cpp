@@ -20,14 +20,13 @@ const QString fieldsName = QStringLiteral("fields");
 const QString suffixName = QStringLiteral("suffix");
 const QString payeeName = QStringLiteral("payee");
 const QString outputName = QStringLiteral("output");
-const QString yesName = QStringLiteral("yes");
 
 // The signing date of --date, today when it is not given. Leading zeros are optional.
-std::optional<QDate> signingDate(const QCommandLineParser &parser)
+std::optional<QDate> signingDate(const CliContext &c)
 {
-    if (!parser.isSet(dateName))
+    if (!c.parser.isSet(dateName))
         return QDate::currentDate();
-    const QString text = parser.value(dateName);
+    const QString text = c.parser.value(dateName);
     for (const char *format : {"d/M/yyyy", "dd/MM/yyyy"}) {
         const QDate date = QDate::fromString(text, QLatin1String(format));
         if (date.isValid())
@@ -55,8 +54,6 @@ PaymentSummaryOptions optionsOf(const Preferences &preferences)
     return {preferences.PrintZero(), preferences.folder(Preferences::PdfFolder)};
 }
 
-} // namespace
-
 QList<QCommandLineOption> paymentSummariesOptions()
 {
     return {
@@ -79,25 +76,25 @@ QList<QCommandLineOption> paymentSummariesOptions()
     };
 }
 
-int paymentSummariesCommand(const QCommandLineParser &parser, QTextStream &err)
+int paymentSummaries(CliContext &c)
 {
     BatchSettings settings;
-    if (!parser.isSet(folderName) || parser.value(folderName).isEmpty()) {
-        err << "The folder for the payment summaries is missing: give it with --folder DIR.\n";
+    if (!c.parser.isSet(folderName) || c.parser.value(folderName).isEmpty()) {
+        c.err << "The folder for the payment summaries is missing: give it with --folder DIR.\n";
         return ExitUsage;
     }
-    const std::optional<QDate> date = signingDate(parser);
+    const std::optional<QDate> date = signingDate(c);
     if (!date) {
-        err << "The date must be a real date written D/M/YYYY.\n";
+        c.err << "The date must be a real date written D/M/YYYY.\n";
         return ExitUsage;
     }
     settings.signingDate = *date;
-    if (parser.isSet(prefixName))
-        settings.pattern.prefix = parser.value(prefixName);
-    if (parser.isSet(suffixName))
-        settings.pattern.suffix = parser.value(suffixName);
-    if (parser.isSet(fieldsName)) {
-        const QStringList fields = parser.value(fieldsName).split(u',');
+    if (c.parser.isSet(prefixName))
+        settings.pattern.prefix = c.parser.value(prefixName);
+    if (c.parser.isSet(suffixName))
+        settings.pattern.suffix = c.parser.value(suffixName);
+    if (c.parser.isSet(fieldsName)) {
+        const QStringList fields = c.parser.value(fieldsName).split(u',');
         const QStringList choices = PaymentSummaryName::choices();
         bool valid = fields.size() == int(settings.pattern.choices.size());
         for (int i = 0; valid && i < fields.size(); ++i) {
@@ -107,17 +104,17 @@ int paymentSummariesCommand(const QCommandLineParser &parser, QTextStream &err)
             settings.pattern.choices[i] = field;
         }
         if (!valid) {
-            err << "--fields takes four parts separated by commas, each blank or one of "
-                << choices.mid(1).join(QStringLiteral(", ")) << ".\n";
+            c.err << "--fields takes four parts separated by commas, each blank or one of "
+                  << choices.mid(1).join(QStringLiteral(", ")) << ".\n";
             return ExitUsage;
         }
     }
 
-    CliWorkspace workspace(err, false);
-    const int opened = openUsableReport(workspace, parser.positionalArguments().at(0), err);
+    CliWorkspace workspace(c);
+    const int opened = openUsableReport(workspace, c.argument(0), c.err);
     if (opened == ExitRefused)
         return opened;
-    workspace.dialogs.queuePath(parser.value(folderName));
+    workspace.dialogs.queuePath(c.parser.value(folderName));
     PaymentSummaries run(workspace.report, optionsOf(workspace.preferences), workspace.dialogs);
     if (run.generateAll([&] { return settings; }) != Outcome::Done)
         return ExitRefused;
@@ -134,41 +131,55 @@ QList<QCommandLineOption> paymentSummaryOptions()
         QCommandLineOption(dateName,
                            QStringLiteral("Date printed on the payment summary; today when left out."),
                            QStringLiteral("DD/MM/YYYY")),
-        QCommandLineOption(yesName, QStringLiteral("Replace the output file when it exists.")),
+        yesOption(),
     };
 }
 
-int paymentSummaryCommand(const QCommandLineParser &parser, QTextStream &err)
+int paymentSummary(CliContext &c)
 {
     bool numeric = false;
-    const qint32 payeeID = parser.value(payeeName).toInt(&numeric);
+    const qint32 payeeID = c.parser.value(payeeName).toInt(&numeric);
     if (!numeric) {
-        err << "The payee must be given as a Payee ID with --payee ID.\n";
+        c.err << "The payee must be given as a Payee ID with --payee ID.\n";
         return ExitUsage;
     }
-    if (parser.value(outputName).isEmpty()) {
-        err << "The output file is missing: give it with --output FILE.\n";
+    if (c.parser.value(outputName).isEmpty()) {
+        c.err << "The output file is missing: give it with --output FILE.\n";
         return ExitUsage;
     }
-    const std::optional<QDate> date = signingDate(parser);
+    const std::optional<QDate> date = signingDate(c);
     if (!date) {
-        err << "The date must be a real date written DD/MM/YYYY.\n";
+        c.err << "The date must be a real date written DD/MM/YYYY.\n";
         return ExitUsage;
     }
 
-    CliWorkspace workspace(err, parser.isSet(yesName));
-    const int opened = openUsableReport(workspace, parser.positionalArguments().at(0), err);
+    CliWorkspace workspace(c);
+    const int opened = openUsableReport(workspace, c.argument(0), c.err);
     if (opened == ExitRefused)
         return opened;
     if (!workspace.report.Payees.contains(payeeID)) {
-        err << "The Report has no payee with Payee ID " << payeeID << ".\n";
+        c.err << "The Report has no payee with Payee ID " << payeeID << ".\n";
         return ExitRefused;
     }
-    workspace.dialogs.queuePath(parser.value(outputName));
+    workspace.dialogs.queuePath(c.parser.value(outputName));
     PaymentSummaries run(workspace.report, optionsOf(workspace.preferences), workspace.dialogs);
     if (run.generateOne(payeeID, [&] { return date; }) != Outcome::Done)
         return ExitRefused;
     return opened;
+}
+
+} // namespace
+
+CliCommand paymentSummariesCommand()
+{
+    return {"payment-summaries",       "REPORT", "Make the PDF payment summary of every payee in a folder.",
+            paymentSummariesOptions(), 1,        paymentSummaries};
+}
+
+CliCommand paymentSummaryCommand()
+{
+    return {"payment-summary",       "REPORT", "Make the PDF payment summary of one payee.",
+            paymentSummaryOptions(), 1,        paymentSummary};
 }
 
 } // namespace tallyfen

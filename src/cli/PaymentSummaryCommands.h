@@ -1,19 +1,13 @@
 #pragma once
 
-#include <QCommandLineOption>
-#include <QList>
-
-class QCommandLineParser;
-class QTextStream;
+#include "CliCommand.h"
 
 namespace tallyfen {
 
-// tallyfen-cli payment-summaries REPORT --folder DIR: every payee's payment summary.
-QList<QCommandLineOption> paymentSummariesOptions();
-int paymentSummariesCommand(const QCommandLineParser &parser, QTextStream &err);
+// payment-summaries REPORT --folder DIR: every payee's payment summary.
+CliCommand paymentSummariesCommand();
 
-// tallyfen-cli payment-summary REPORT --payee ID --output FILE: one payee's payment summary.
-QList<QCommandLineOption> paymentSummaryOptions();
-int paymentSummaryCommand(const QCommandLineParser &parser, QTextStream &err);
+// payment-summary REPORT --payee ID --output FILE: one payee's payment summary.
+CliCommand paymentSummaryCommand();
 
 } // namespace tallyfen

@@ -10,7 +10,7 @@ namespace tallyfen {
 
 static int checkUpdate(CliContext &c)
 {
-    CliWorkspace workspace(c.err, false);
+    CliWorkspace workspace(c);
     UpdateCheck check(workspace.settings);
     if (c.parser.isSet(QStringLiteral("url")))
         check.setServer(c.parser.value(QStringLiteral("url")));

@@ -1,5 +1,7 @@
 #include "EmpdupeLayouts.h"
 
+#include "RecordLayouts.h"
+#include "model/PayeeCodes.h"
 #include "model/Report.h"
 
 namespace tallyfen {
@@ -19,12 +21,6 @@ QStringView lastChars(const QString &text, int count)
 QStringView abnOrZeros(const QString &abn)
 {
     return abn.isEmpty() ? QStringView(zeroABN) : QStringView(abn);
-}
-
-// Telephone and fax fields keep 12 characters of a 15-character field.
-void phone(EmpdupeRecord &record, int position, const QString &text)
-{
-    record.alpha(position, 15, QStringView(text).left(12));
 }
 
 QStringView firstChar(const QString &text)
@@ -59,33 +55,66 @@ bool tfnIsWritten(const QString &tfn)
     return tfn != QLatin1String("987654321") && !tfn.isEmpty() && tfn.size() <= 9 && readsAsWholeNumber(tfn);
 }
 
+void alpha(EmpdupeRecord &record, const LayoutField &field, QStringView text)
+{
+    record.alpha(field.position, field.width, text);
+}
+
+void numeric(EmpdupeRecord &record, const LayoutField &field, qint64 value)
+{
+    record.numeric(field.position, field.width, value);
+}
+
+void digits(EmpdupeRecord &record, const LayoutField &field, QStringView text)
+{
+    record.digits(field.position, field.width, text);
+}
+
+void date(EmpdupeRecord &record, const LayoutField &field, QStringView day, QStringView month,
+          QStringView year)
+{
+    record.date(field.position, day, month, year);
+}
+
+void constant(EmpdupeRecord &record, const LayoutField &field, std::string_view text)
+{
+    record.constant(field.position, text);
+}
+
+// Telephone and fax fields keep 12 characters of a 15-character field.
+void phone(EmpdupeRecord &record, const LayoutField &field, const QString &text)
+{
+    alpha(record, field, QStringView(text).left(12));
+}
+
 // Written in place rather than through PayeeTfnText: it runs once for every payee.
-void payeeTfn(EmpdupeRecord &record, int position, const QString &tfn)
+void payeeTfn(EmpdupeRecord &record, const LayoutField &field, const QString &tfn)
 {
     if (tfnIsWritten(tfn))
-        record.digits(position, 9, tfn);
+        digits(record, field, tfn);
     else
-        record.constant(position, "000000000");
+        constant(record, field, "000000000");
 }
 
-void header(EmpdupeRecord &record, const char *identifier)
+template <const RecordLayout &Layout> EmpdupeRecord newRecord()
 {
-    record.constant(1, "628");
-    record.constant(4, identifier);
+    EmpdupeRecord record;
+    for (const LayoutField &field : {Layout.at("RecordLength"), Layout.at("RecordIdentifier")})
+        constant(record, field, field.constant);
+    return record;
 }
 
-// Name and address fields shared by the three payee records, from the surname onwards.
-void nameAndAddress(EmpdupeRecord &record, int surname, const CCards &payee)
+template <const RecordLayout &Layout> void nameAndAddress(EmpdupeRecord &record, const CCards &payee)
 {
-    record.alpha(surname, 30, payee.Surname);
-    record.alpha(surname + 30, 15, payee.FirstName);
-    record.alpha(surname + 45, 15, payee.SecondName);
-    record.alpha(surname + 60, 38, payee.AddressLine1);
-    record.alpha(surname + 98, 38, payee.AddressLine2);
-    record.alpha(surname + 136, 27, payee.Suburb);
-    record.alpha(surname + 163, 3, payee.State);
-    record.numeric(surname + 166, 4, payee.Postcode);
-    record.alpha(surname + 170, 20, payee.Country);
+    alpha(record, Layout.at("Surname"), payee.Surname);
+    alpha(record, Layout.at("FirstName"), payee.FirstName);
+    alpha(record, Layout.at("SecondName"), payee.SecondName);
+    alpha(record, Layout.at("AddressLine1"), payee.AddressLine1);
+    alpha(record, Layout.at("AddressLine2"), payee.AddressLine2);
+    alpha(record, Layout.at("Suburb"), payee.Suburb);
+    alpha(record, Layout.at("State"), payee.State);
+    numeric(record, Layout.at("Postcode"), payee.Postcode);
+    alpha(record, Layout.at("Country"), payee.Country);
 }
 
 } // namespace
@@ -111,189 +140,166 @@ QString PayeeTfnText(const QString &tfn)
     return tfnIsWritten(tfn) ? tfn.rightJustified(9, u'0') : zeroTFN;
 }
 
-char incomeTypeCode(const QString &incomeType, int financialYear)
-{
-    if (incomeType == QLatin1String("Non-Super Pension or Annuity"))
-        return 'P';
-    if (incomeType == QLatin1String("Working Holiday Maker") && financialYear >= 2017)
-        return 'H';
-    return 'S';
-}
-
-const char *busPaymentTypeCode(const QString &busPaymentType)
-{
-    if (busPaymentType == QLatin1String("Labour Hire"))
-        return "001";
-    if (busPaymentType == QLatin1String("Other Specified Payments"))
-        return "002";
-    if (busPaymentType == QLatin1String("Voluntary Agreement"))
-        return "003";
-    if (busPaymentType == QLatin1String("PS Attributed Income"))
-        return "004";
-    return "000";
-}
-
 EmpdupeRecord identRegister1(const Report &report)
 {
-    EmpdupeRecord record;
-    header(record, "IDENTREGISTER1");
-    record.alpha(18, 11, abnOrZeros(report.Supplier[SupplierABN]));
-    record.constant(29, "P");
-    record.constant(30, "3006");
-    record.digits(34, 4, lastChars(report.ReportYear, 4));
-    record.constant(38, "EAP");
-    record.alpha(41, 10, SpecificationVersion(empdupeYear(report)));
+    constexpr const RecordLayout &L = IdentRegister1Layout;
+    EmpdupeRecord record = newRecord<L>();
+    alpha(record, L.at("SupplierABN"), abnOrZeros(report.Supplier[SupplierABN]));
+    for (const LayoutField &field :
+         {L.at("RunType"), L.at("DataType"), L.at("ReportType"), L.at("MediaFormat")})
+        constant(record, field, field.constant);
+    date(record, L.at("ReportEndDate"), u"30", u"06", lastChars(report.ReportYear, 4));
+    alpha(record, L.at("SpecificationVersion"), SpecificationVersion(empdupeYear(report)));
     return record;
 }
 
 EmpdupeRecord identRegister2(const Report &report)
 {
-    EmpdupeRecord record;
-    header(record, "IDENTREGISTER2");
-    record.alpha(18, 200, report.Supplier[SupplierName]);
-    record.alpha(218, 38, report.Supplier[SupplierContact]);
-    phone(record, 256, report.Supplier[SupplierPhone]);
-    phone(record, 271, report.Supplier[SupplierFax]);
-    record.alpha(286, 16, report.FileReference());
+    constexpr const RecordLayout &L = IdentRegister2Layout;
+    EmpdupeRecord record = newRecord<L>();
+    alpha(record, L.at("SupplierName"), report.Supplier[SupplierName]);
+    alpha(record, L.at("SupplierContact"), report.Supplier[SupplierContact]);
+    phone(record, L.at("SupplierPhone"), report.Supplier[SupplierPhone]);
+    phone(record, L.at("SupplierFax"), report.Supplier[SupplierFax]);
+    alpha(record, L.at("FileReference"), report.FileReference());
     return record;
 }
 
 EmpdupeRecord identRegister3(const Report &report)
 {
+    constexpr const RecordLayout &L = IdentRegister3Layout;
     const auto &supplier = report.Supplier;
-    EmpdupeRecord record;
-    header(record, "IDENTREGISTER3");
-    record.alpha(18, 38, supplier[SupplierStreetLine1]);
-    record.alpha(56, 38, supplier[SupplierStreetLine2]);
-    record.alpha(94, 27, supplier[SupplierStreetSuburb]);
-    record.alpha(121, 3, supplier[SupplierStreetState]);
-    record.alpha(124, 4, supplier[SupplierStreetPostcode]);
-    record.alpha(128, 20, supplier[SupplierStreetCountry]);
-    record.alpha(148, 38, supplier[SupplierPostalLine1]);
-    record.alpha(186, 38, supplier[SupplierPostalLine2]);
-    record.alpha(224, 27, supplier[SupplierPostalSuburb]);
-    record.alpha(251, 3, supplier[SupplierPostalState]);
-    record.alpha(254, 4, supplier[SupplierPostalPostcode]);
-    record.alpha(258, 20, supplier[SupplierPostalCountry]);
-    record.alpha(278, 76, supplier[SupplierEmail]);
+    EmpdupeRecord record = newRecord<L>();
+    alpha(record, L.at("SupplierStreetLine1"), supplier[SupplierStreetLine1]);
+    alpha(record, L.at("SupplierStreetLine2"), supplier[SupplierStreetLine2]);
+    alpha(record, L.at("SupplierStreetSuburb"), supplier[SupplierStreetSuburb]);
+    alpha(record, L.at("SupplierStreetState"), supplier[SupplierStreetState]);
+    alpha(record, L.at("SupplierStreetPostcode"), supplier[SupplierStreetPostcode]);
+    alpha(record, L.at("SupplierStreetCountry"), supplier[SupplierStreetCountry]);
+    alpha(record, L.at("SupplierPostalLine1"), supplier[SupplierPostalLine1]);
+    alpha(record, L.at("SupplierPostalLine2"), supplier[SupplierPostalLine2]);
+    alpha(record, L.at("SupplierPostalSuburb"), supplier[SupplierPostalSuburb]);
+    alpha(record, L.at("SupplierPostalState"), supplier[SupplierPostalState]);
+    alpha(record, L.at("SupplierPostalPostcode"), supplier[SupplierPostalPostcode]);
+    alpha(record, L.at("SupplierPostalCountry"), supplier[SupplierPostalCountry]);
+    alpha(record, L.at("SupplierEmail"), supplier[SupplierEmail]);
     return record;
 }
 
 EmpdupeRecord identity(const Report &report)
 {
+    constexpr const RecordLayout &L = IdentityLayout;
     const auto &payer = report.Payer;
-    EmpdupeRecord record;
-    header(record, "IDENTITY");
-    record.alpha(12, 11, abnOrZeros(payer[PayerABN]));
-    record.digits(23, 3, lastChars(payer[PayerBranch], 3));
-    record.digits(26, 4, lastChars(report.ReportYear, 4));
-    record.alpha(30, 200, payer[PayerName]);
-    record.alpha(230, 200, payer[PayerTradingName]);
-    record.alpha(430, 38, payer[PayerAddressLine1]);
-    record.alpha(468, 38, payer[PayerAddressLine2]);
-    record.alpha(506, 27, payer[PayerSuburb]);
-    record.alpha(533, 3, payer[PayerState]);
-    record.alpha(536, 4, payer[PayerPostcode]);
-    record.alpha(540, 20, payer[PayerCountry]);
-    record.alpha(560, 38, payer[PayerContact]);
-    phone(record, 598, payer[PayerPhone]);
-    phone(record, 613, payer[PayerFax]);
+    EmpdupeRecord record = newRecord<L>();
+    alpha(record, L.at("PayerABN"), abnOrZeros(payer[PayerABN]));
+    digits(record, L.at("PayerBranch"), lastChars(payer[PayerBranch], 3));
+    digits(record, L.at("FinancialYear"), lastChars(report.ReportYear, 4));
+    alpha(record, L.at("PayerName"), payer[PayerName]);
+    alpha(record, L.at("PayerTradingName"), payer[PayerTradingName]);
+    alpha(record, L.at("PayerAddressLine1"), payer[PayerAddressLine1]);
+    alpha(record, L.at("PayerAddressLine2"), payer[PayerAddressLine2]);
+    alpha(record, L.at("PayerSuburb"), payer[PayerSuburb]);
+    alpha(record, L.at("PayerState"), payer[PayerState]);
+    alpha(record, L.at("PayerPostcode"), payer[PayerPostcode]);
+    alpha(record, L.at("PayerCountry"), payer[PayerCountry]);
+    alpha(record, L.at("PayerContact"), payer[PayerContact]);
+    phone(record, L.at("PayerPhone"), payer[PayerPhone]);
+    phone(record, L.at("PayerFax"), payer[PayerFax]);
     return record;
 }
 
 EmpdupeRecord software(const Report &report)
 {
-    EmpdupeRecord record;
-    header(record, "SOFTWARE");
-    record.alpha(12, 80, QString::fromLatin1(SoftwareProduct));
-    if (report.ReportYearNumber < 2018)
-        record.constant(92, "Y");
+    constexpr const RecordLayout &L = SoftwareLayout;
+    EmpdupeRecord record = newRecord<L>();
+    alpha(record, L.at("SoftwareProduct"), QString::fromLatin1(SoftwareProduct));
+    if (report.ReportYearNumber < SoftwareFlagBeforeYear)
+        constant(record, L.at("SoftwareFlag"), "Y");
     return record;
 }
 
 PayeeRecord dinb(const Report &report, const CCards &payee)
 {
+    constexpr const RecordLayout &L = DinbLayout;
     const int year = report.ReportYearNumber;
-    PayeeRecord result{{}, {payee.Gross, payee.TaxWithheld}};
+    PayeeRecord result{newRecord<L>(), {payee.Gross, payee.TaxWithheld}};
     EmpdupeRecord &record = result.record;
-    header(record, "DINB");
-    const char code[2] = {incomeTypeCode(payee.IncomeType, year), '\0'};
-    record.constant(8, code);
-    payeeTfn(record, 9, payee.TFN);
-    record.date(18, payee.DobDay, payee.DobMonth, payee.DobYear);
-    nameAndAddress(record, 26, payee);
-    record.date(216, payee.StartDay, payee.StartMonth, payee.StartYear);
-    record.date(224, payee.EndDay, payee.EndMonth, payee.EndYear);
-    record.numeric(232, 8, payee.TaxWithheld);
-    record.numeric(240, 8, payee.Gross);
-    record.numeric(248, 8, payee.TotalAllowances);
-    record.numeric(256, 8, payee.LumpSumA);
-    record.numeric(264, 8, payee.LumpSumB);
-    record.numeric(272, 8, payee.LumpSumD);
-    record.numeric(280, 8, payee.LumpSumE);
-    record.numeric(288, 8, payee.CDEP);
+    const QChar code = incomeTypeLetterOfYear(payee.IncomeType, year);
+    alpha(record, L.at("IncomeType"), QStringView(&code, 1));
+    payeeTfn(record, L.at("TFN"), payee.TFN);
+    date(record, L.at("DateOfBirth"), payee.DobDay, payee.DobMonth, payee.DobYear);
+    nameAndAddress<L>(record, payee);
+    date(record, L.at("PeriodStart"), payee.StartDay, payee.StartMonth, payee.StartYear);
+    date(record, L.at("PeriodEnd"), payee.EndDay, payee.EndMonth, payee.EndYear);
+    numeric(record, L.at("TaxWithheld"), payee.TaxWithheld);
+    numeric(record, L.at("Gross"), payee.Gross);
+    numeric(record, L.at("TotalAllowances"), payee.TotalAllowances);
+    numeric(record, L.at("LumpSumA"), payee.LumpSumA);
+    numeric(record, L.at("LumpSumB"), payee.LumpSumB);
+    numeric(record, L.at("LumpSumD"), payee.LumpSumD);
+    numeric(record, L.at("LumpSumE"), payee.LumpSumE);
+    numeric(record, L.at("CDEP"), payee.CDEP);
     // Other income is reported as nil since the ATO dropped it.
-    record.constant(296, "00000000");
-    record.numeric(304, 8, payee.RFBT);
-    record.alpha(312, 1, payee.OriginalAmended);
-    record.numeric(313, 8, payee.RESC);
-    record.alpha(321, 1, firstChar(payee.LumpSumAType));
-    record.numeric(322, 8, payee.WorkplaceGiving);
-    record.numeric(330, 8, payee.UnionFeesAmount);
-    record.numeric(338, 8, payee.ExemptForeignIncome);
-    record.numeric(346, 8, payee.AnnuityDeductible);
-    if (year >= 2017)
-        record.alpha(354, 1, firstChar(payee.FbtExempt));
+    numeric(record, L.at("OtherIncome"), 0);
+    numeric(record, L.at("RFBT"), payee.RFBT);
+    alpha(record, L.at("OriginalAmended"), payee.OriginalAmended);
+    numeric(record, L.at("RESC"), payee.RESC);
+    alpha(record, L.at("LumpSumAType"), firstChar(payee.LumpSumAType));
+    numeric(record, L.at("WorkplaceGiving"), payee.WorkplaceGiving);
+    numeric(record, L.at("UnionFeesAmount"), payee.UnionFeesAmount);
+    numeric(record, L.at("ExemptForeignIncome"), payee.ExemptForeignIncome);
+    numeric(record, L.at("AnnuityDeductible"), payee.AnnuityDeductible);
+    if (year >= FbtExemptFromYear)
+        alpha(record, L.at("FbtExempt"), firstChar(payee.FbtExempt));
     return result;
 }
 
 PayeeRecord demp(const CCards &payee)
 {
-    PayeeRecord result{{}, {payee.EtpTaxableComponent, payee.TaxWithheld}};
+    constexpr const RecordLayout &L = DempLayout;
+    PayeeRecord result{newRecord<L>(), {payee.EtpTaxableComponent, payee.TaxWithheld}};
     EmpdupeRecord &record = result.record;
-    header(record, "DEMP");
-    payeeTfn(record, 8, payee.TFN);
-    nameAndAddress(record, 17, payee);
-    record.date(207, payee.DobDay, payee.DobMonth, payee.DobYear);
-    record.date(215, payee.PaymentDay, payee.PaymentMonth, payee.PaymentYear);
-    record.numeric(223, 8, payee.TaxWithheld);
-    record.numeric(231, 8, payee.EtpTaxableComponent);
-    record.numeric(239, 8, payee.EtpTaxFreeComponent);
-    record.alpha(247, 1, firstChar(payee.EtpPaymentType));
-    record.alpha(248, 1, payee.OriginalAmended);
+    payeeTfn(record, L.at("TFN"), payee.TFN);
+    nameAndAddress<L>(record, payee);
+    date(record, L.at("DateOfBirth"), payee.DobDay, payee.DobMonth, payee.DobYear);
+    date(record, L.at("PaymentDate"), payee.PaymentDay, payee.PaymentMonth, payee.PaymentYear);
+    numeric(record, L.at("TaxWithheld"), payee.TaxWithheld);
+    numeric(record, L.at("EtpTaxableComponent"), payee.EtpTaxableComponent);
+    numeric(record, L.at("EtpTaxFreeComponent"), payee.EtpTaxFreeComponent);
+    alpha(record, L.at("EtpPaymentType"), firstChar(payee.EtpPaymentType));
+    alpha(record, L.at("OriginalAmended"), payee.OriginalAmended);
     return result;
 }
 
 PayeeRecord dlvp(const CCards &payee)
 {
-    PayeeRecord result{{}, {payee.Gross, payee.TaxWithheld}};
+    constexpr const RecordLayout &L = DlvpLayout;
+    PayeeRecord result{newRecord<L>(), {payee.Gross, payee.TaxWithheld}};
     EmpdupeRecord &record = result.record;
-    header(record, "DLVP");
-    const char *code = busPaymentTypeCode(payee.BusPaymentType);
-    record.constant(8, code);
-    const bool voluntary = qstrcmp(code, "003") == 0;
-    const bool other = qstrcmp(code, "000") == 0;
+    alpha(record, L.at("BusPaymentType"), busPaymentTypeCode(payee.BusPaymentType));
+    const bool voluntary = payee.BusPaymentType == VoluntaryAgreement;
+    const bool other = !findBusPaymentType(payee.BusPaymentType);
     if (voluntary)
-        record.constant(11, "000000000");
+        constant(record, L.at("TFN"), "000000000");
     else
-        payeeTfn(record, 11, payee.TFN);
-    record.alpha(20, 11, voluntary || other ? QStringView(payee.ABN) : QStringView(zeroABN));
-    record.date(31, payee.DobDay, payee.DobMonth, payee.DobYear);
-    nameAndAddress(record, 39, payee);
-    record.date(229, payee.StartDay, payee.StartMonth, payee.StartYear);
-    record.date(237, payee.EndDay, payee.EndMonth, payee.EndYear);
-    record.numeric(245, 8, payee.TaxWithheld);
-    record.numeric(253, 8, payee.Gross);
-    record.numeric(261, 8, payee.RESC);
-    record.alpha(269, 1, payee.OriginalAmended);
+        payeeTfn(record, L.at("TFN"), payee.TFN);
+    alpha(record, L.at("ABN"), voluntary || other ? QStringView(payee.ABN) : QStringView(zeroABN));
+    date(record, L.at("DateOfBirth"), payee.DobDay, payee.DobMonth, payee.DobYear);
+    nameAndAddress<L>(record, payee);
+    date(record, L.at("PeriodStart"), payee.StartDay, payee.StartMonth, payee.StartYear);
+    date(record, L.at("PeriodEnd"), payee.EndDay, payee.EndMonth, payee.EndYear);
+    numeric(record, L.at("TaxWithheld"), payee.TaxWithheld);
+    numeric(record, L.at("Gross"), payee.Gross);
+    numeric(record, L.at("RESC"), payee.RESC);
+    alpha(record, L.at("OriginalAmended"), payee.OriginalAmended);
     return result;
 }
 
 EmpdupeRecord fileTotal(int recordCount)
 {
-    EmpdupeRecord record;
-    header(record, "FILE-TOTAL");
-    record.numeric(14, 8, recordCount);
+    constexpr const RecordLayout &L = FileTotalLayout;
+    EmpdupeRecord record = newRecord<L>();
+    numeric(record, L.at("RecordCount"), recordCount);
     return record;
 }
 

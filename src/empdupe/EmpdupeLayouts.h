@@ -32,10 +32,6 @@ QString SpecificationVersion(int financialYear);
 int empdupeYear(const Report &report);
 // The 9-character TFN field of a payee record.
 QString PayeeTfnText(const QString &tfn);
-// The income type letter of an INB record.
-char incomeTypeCode(const QString &incomeType, int financialYear);
-// The payment type code of a BUS record.
-const char *busPaymentTypeCode(const QString &busPaymentType);
 
 EmpdupeRecord identRegister1(const Report &report);
 EmpdupeRecord identRegister2(const Report &report);

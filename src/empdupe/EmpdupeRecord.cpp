@@ -1,7 +1,6 @@
 #include "EmpdupeRecord.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace tallyfen {
 
@@ -52,9 +51,9 @@ void EmpdupeRecord::date(int position, QStringView day, QStringView month, QStri
     digits(position + 4, 4, year);
 }
 
-void EmpdupeRecord::constant(int position, const char *text)
+void EmpdupeRecord::constant(int position, std::string_view text)
 {
-    std::copy_n(text, std::strlen(text), chars.data() + position - 1);
+    std::copy(text.begin(), text.end(), chars.data() + position - 1);
 }
 
 QStringView EmpdupeRecord::field(int position, int width) const

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <string_view>
 
 namespace tallyfen {
 
@@ -31,7 +32,7 @@ public:
     // DDMMCCYY from the three stored date parts.
     void date(int position, QStringView day, QStringView month, QStringView year);
     // A constant of the layout, written as it stands.
-    void constant(int position, const char *text);
+    void constant(int position, std::string_view text);
 
     QStringView field(int position, int width) const;
     QString text() const;

@@ -1,12 +1,16 @@
 #include "LoadEmpdupeFile.h"
 
 #include "EmpdupeRecord.h"
+#include "RecordLayouts.h"
 #include "checks/FieldRules.h"
+#include "checks/PayeeListText.h"
 #include "common/ReadWholeFile.h"
 #include "common/Windows1252.h"
+#include "model/PayeeCodes.h"
 #include "model/Report.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tallyfen {
 
@@ -91,37 +95,49 @@ public:
 
     int invalidAmounts = 0;
 
-    qint32 amount(int position, int width = 8)
+    qint32 amount(const LayoutField &field)
     {
-        const qint32 value = ParseAmount(record.raw(position, width));
+        const qint32 value = ParseAmount(raw(field));
         if (value == InvalidAmountMarker)
             ++invalidAmounts;
         return value;
     }
 
-    QString text(int position, int width) const { return record.text(position, width); }
-    QString tfn(int position) const { return removeSpaces(record.text(position, 9)); }
+    QStringView raw(const LayoutField &field) const { return record.raw(field.position, field.width); }
+    QString text(const LayoutField &field) const { return record.text(field.position, field.width); }
+    QString tfn(const LayoutField &field) const { return removeSpaces(text(field)); }
 
-    void dateOfBirth(int position) { date(position, payee.DobDay, payee.DobMonth, payee.DobYear); }
-    void date(int position, QString &day, QString &month, QString &year) const
+    void date(const LayoutField &field, QString &day, QString &month, QString &year) const
     {
-        day = record.raw(position, 2).toString();
-        month = record.raw(position + 2, 2).toString();
-        year = record.raw(position + 4, 4).toString();
+        day = record.raw(field.position, 2).toString();
+        month = record.raw(field.position + 2, 2).toString();
+        year = record.raw(field.position + 4, 4).toString();
     }
 
-    // Surname to country sit in the same order and widths in every payee layout.
-    void nameAndAddress(int surname)
+    template <const RecordLayout &Layout> void nameAndAddress()
     {
-        payee.Surname = text(surname, 30);
-        payee.FirstName = text(surname + 30, 15);
-        payee.SecondName = text(surname + 45, 15);
-        payee.AddressLine1 = text(surname + 60, 38);
-        payee.AddressLine2 = text(surname + 98, 38);
-        payee.Suburb = text(surname + 136, 27);
-        payee.State = text(surname + 163, 3);
-        payee.Postcode = amount(surname + 166, 4);
-        payee.Country = text(surname + 170, 20);
+        payee.Surname = text(Layout.at("Surname"));
+        payee.FirstName = text(Layout.at("FirstName"));
+        payee.SecondName = text(Layout.at("SecondName"));
+        payee.AddressLine1 = text(Layout.at("AddressLine1"));
+        payee.AddressLine2 = text(Layout.at("AddressLine2"));
+        payee.Suburb = text(Layout.at("Suburb"));
+        payee.State = text(Layout.at("State"));
+        payee.Postcode = amount(Layout.at("Postcode"));
+        payee.Country = text(Layout.at("Country"));
+    }
+
+    // Date of birth, then surname to country.
+    template <const RecordLayout &Layout> void person()
+    {
+        date(Layout.at("DateOfBirth"), payee.DobDay, payee.DobMonth, payee.DobYear);
+        nameAndAddress<Layout>();
+    }
+
+    template <const RecordLayout &Layout> void period()
+    {
+        date(Layout.at("PeriodStart"), payee.StartDay, payee.StartMonth, payee.StartYear);
+        date(Layout.at("PeriodEnd"), payee.EndDay, payee.EndMonth, payee.EndYear);
     }
 
 private:
@@ -129,138 +145,114 @@ private:
     CCards &payee;
 };
 
-QString incomeTypeFromCode(QStringView code)
+void readInb(PayeeFields &f, CCards &p)
 {
-    const QString upper = code.toString().toUpper();
-    if (upper == QLatin1String("S"))
-        return QStringLiteral("Salary or Wages");
-    if (upper == QLatin1String("P"))
-        return QStringLiteral("Non-Super Pension or Annuity");
-    if (upper == QLatin1String("H"))
-        return QStringLiteral("Working Holiday Maker");
-    return QString();
-}
-
-QString busPaymentTypeFromCode(QStringView code)
-{
-    if (code == u"001")
-        return QStringLiteral("Labour Hire");
-    if (code == u"002")
-        return QStringLiteral("Other Specified Payments");
-    if (code == u"003")
-        return QStringLiteral("Voluntary Agreement");
-    if (code == u"004")
-        return QStringLiteral("PS Attributed Income");
-    return QString();
-}
-
-void readInb(PayeeFields &f, const RecordView &r, CCards &p)
-{
+    constexpr const RecordLayout &L = DinbLayout;
     p.PayeeType = QStringLiteral("INB");
-    p.IncomeType = incomeTypeFromCode(r.raw(8, 1));
-    p.TFN = f.tfn(9);
-    f.dateOfBirth(18);
-    f.nameAndAddress(26);
-    f.date(216, p.StartDay, p.StartMonth, p.StartYear);
-    f.date(224, p.EndDay, p.EndMonth, p.EndYear);
-    p.TaxWithheld = f.amount(232);
-    p.Gross = f.amount(240);
-    p.TotalAllowances = f.amount(248);
-    p.LumpSumA = f.amount(256);
-    p.LumpSumB = f.amount(264);
-    p.LumpSumD = f.amount(272);
-    p.LumpSumE = f.amount(280);
-    p.CDEP = f.amount(288);
-    p.OtherIncome = f.amount(296);
-    p.RFBT = f.amount(304);
-    p.OriginalAmended = f.text(312, 1);
-    p.RESC = f.amount(313);
-    p.LumpSumAType = f.text(321, 1);
-    p.WorkplaceGiving = f.amount(322);
-    p.UnionFeesAmount = f.amount(330);
-    p.ExemptForeignIncome = f.amount(338);
-    p.AnnuityDeductible = f.amount(346);
-    p.FbtExempt = f.text(354, 1);
+    p.IncomeType = incomeTypeOfLetter(f.raw(L.at("IncomeType")).toString().toUpper());
+    p.TFN = f.tfn(L.at("TFN"));
+    f.person<L>();
+    f.period<L>();
+    p.TaxWithheld = f.amount(L.at("TaxWithheld"));
+    p.Gross = f.amount(L.at("Gross"));
+    p.TotalAllowances = f.amount(L.at("TotalAllowances"));
+    p.LumpSumA = f.amount(L.at("LumpSumA"));
+    p.LumpSumB = f.amount(L.at("LumpSumB"));
+    p.LumpSumD = f.amount(L.at("LumpSumD"));
+    p.LumpSumE = f.amount(L.at("LumpSumE"));
+    p.CDEP = f.amount(L.at("CDEP"));
+    p.OtherIncome = f.amount(L.at("OtherIncome"));
+    p.RFBT = f.amount(L.at("RFBT"));
+    p.OriginalAmended = f.text(L.at("OriginalAmended"));
+    p.RESC = f.amount(L.at("RESC"));
+    p.LumpSumAType = f.text(L.at("LumpSumAType"));
+    p.WorkplaceGiving = f.amount(L.at("WorkplaceGiving"));
+    p.UnionFeesAmount = f.amount(L.at("UnionFeesAmount"));
+    p.ExemptForeignIncome = f.amount(L.at("ExemptForeignIncome"));
+    p.AnnuityDeductible = f.amount(L.at("AnnuityDeductible"));
+    p.FbtExempt = f.text(L.at("FbtExempt"));
+}
+
+// The ETP record of each version: the amendment indicator is upper-cased.
+template <const RecordLayout &Layout> void readEtpLayout(PayeeFields &f, CCards &p)
+{
+    p.TFN = f.tfn(Layout.at("TFN"));
+    f.nameAndAddress<Layout>();
+    f.date(Layout.at("DateOfBirth"), p.DobDay, p.DobMonth, p.DobYear);
+    f.date(Layout.at("PaymentDate"), p.PaymentDay, p.PaymentMonth, p.PaymentYear);
+    p.TaxWithheld = f.amount(Layout.at("TaxWithheld"));
+    if constexpr (&Layout != &DempBefore80Layout) {
+        p.EtpTaxableComponent = f.amount(Layout.at("EtpTaxableComponent"));
+        p.EtpTaxFreeComponent = f.amount(Layout.at("EtpTaxFreeComponent"));
+    }
+    if constexpr (&Layout == &DempLayout)
+        p.EtpPaymentType = f.text(Layout.at("EtpPaymentType"));
+    p.OriginalAmended = f.text(Layout.at("OriginalAmended")).toUpper();
 }
 
 // Returns false when the file's version carries no taxable and tax-free components.
-bool readEtp(PayeeFields &f, CCards &p, int version)
+bool readEtp(PayeeFields &f, CCards &p, const RecordLayout &layout)
 {
     p.PayeeType = QStringLiteral("ETP");
-    p.TFN = f.tfn(8);
-    f.nameAndAddress(17);
-    f.dateOfBirth(207);
-    f.date(215, p.PaymentDay, p.PaymentMonth, p.PaymentYear);
-    const bool components = version >= 80;
-    if (components) {
-        p.TaxWithheld = f.amount(223);
-        p.EtpTaxableComponent = f.amount(231);
-        p.EtpTaxFreeComponent = f.amount(239);
-    } else {
-        p.TaxWithheld = f.amount(313);
-    }
-    if (version >= 110) {
-        p.EtpPaymentType = f.text(247, 1);
-        p.OriginalAmended = f.text(248, 1).toUpper();
-    } else {
-        p.OriginalAmended = f.text(251, 1).toUpper();
-    }
-    return components;
+    if (&layout == &DempLayout)
+        readEtpLayout<DempLayout>(f, p);
+    else if (&layout == &DempBefore110Layout)
+        readEtpLayout<DempBefore110Layout>(f, p);
+    else
+        readEtpLayout<DempBefore80Layout>(f, p);
+    return &layout != &DempBefore80Layout;
 }
 
-void readDlvp(PayeeFields &f, const RecordView &r, CCards &p)
+void readDlvp(PayeeFields &f, CCards &p)
 {
-    p.BusPaymentType = busPaymentTypeFromCode(r.raw(8, 3));
-    p.TFN = f.tfn(11);
-    p.ABN = f.text(20, 11);
-    f.dateOfBirth(31);
-    f.nameAndAddress(39);
-    f.date(229, p.StartDay, p.StartMonth, p.StartYear);
-    f.date(237, p.EndDay, p.EndMonth, p.EndYear);
-    p.TaxWithheld = f.amount(245);
-    p.Gross = f.amount(253);
-    p.RESC = f.amount(261);
-    p.OriginalAmended = f.text(269, 1);
+    constexpr const RecordLayout &L = DlvpLayout;
+    p.BusPaymentType = busPaymentTypeOfCode(f.raw(L.at("BusPaymentType")));
+    p.TFN = f.tfn(L.at("TFN"));
+    p.ABN = f.text(L.at("ABN"));
+    f.person<L>();
+    f.period<L>();
+    p.TaxWithheld = f.amount(L.at("TaxWithheld"));
+    p.Gross = f.amount(L.at("Gross"));
+    p.RESC = f.amount(L.at("RESC"));
+    p.OriginalAmended = f.text(L.at("OriginalAmended"));
 }
 
 // Business payees of the layouts before "DLVP".
 void readDbus(PayeeFields &f, CCards &p)
 {
-    p.BusPaymentType = QStringLiteral("Labour Hire");
+    constexpr const RecordLayout &L = DbusLayout;
+    p.BusPaymentType = LabourHire.toString();
     p.TFN = QStringLiteral("000000000");
-    p.ABN = f.text(8, 11);
-    f.dateOfBirth(19);
-    f.nameAndAddress(27);
-    f.date(217, p.StartDay, p.StartMonth, p.StartYear);
-    f.date(225, p.EndDay, p.EndMonth, p.EndYear);
-    p.TaxWithheld = f.amount(233);
-    p.Gross = f.amount(246);
-    p.OriginalAmended = f.text(254, 1);
+    p.ABN = f.text(L.at("ABN"));
+    f.person<L>();
+    f.period<L>();
+    p.TaxWithheld = f.amount(L.at("TaxWithheld"));
+    p.Gross = f.amount(L.at("Gross"));
+    p.OriginalAmended = f.text(L.at("OriginalAmended"));
 }
 
 void readDlho(PayeeFields &f, CCards &p)
 {
+    constexpr const RecordLayout &L = DlhoLayout;
     p.ABN = QStringLiteral("00000000000");
-    p.TFN = f.tfn(11);
-    f.dateOfBirth(31);
-    f.nameAndAddress(39);
-    f.date(229, p.StartDay, p.StartMonth, p.StartYear);
-    f.date(237, p.EndDay, p.EndMonth, p.EndYear);
-    p.TaxWithheld = f.amount(245);
-    p.Gross = f.amount(253);
-    p.OriginalAmended = f.text(261, 1);
+    p.TFN = f.tfn(L.at("TFN"));
+    f.person<L>();
+    f.period<L>();
+    p.TaxWithheld = f.amount(L.at("TaxWithheld"));
+    p.Gross = f.amount(L.at("Gross"));
+    p.OriginalAmended = f.text(L.at("OriginalAmended"));
 }
 
 void readDaip(PayeeFields &f, CCards &p)
 {
-    p.BusPaymentType = QStringLiteral("PS Attributed Income");
+    constexpr const RecordLayout &L = DaipLayout;
+    p.BusPaymentType = PsAttributedIncome.toString();
     p.ABN = QStringLiteral("00000000000");
-    p.TFN = f.tfn(8);
-    f.dateOfBirth(17);
-    f.nameAndAddress(25);
-    p.TaxWithheld = f.amount(215);
-    p.Gross = f.amount(223);
-    p.OriginalAmended = f.text(231, 1);
+    p.TFN = f.tfn(L.at("TFN"));
+    f.person<L>();
+    p.TaxWithheld = f.amount(L.at("TaxWithheld"));
+    p.Gross = f.amount(L.at("Gross"));
+    p.OriginalAmended = f.text(L.at("OriginalAmended"));
 }
 
 // Where the FILE-TOTAL record starts, counted in records: the first whole record that begins
@@ -326,6 +318,22 @@ void applyYear(Report &report, const QString &yearText, int year, UserDialogs &d
             QStringLiteral("Note: This Version supports the 2012 year for INB type payment summaries only."));
 }
 
+// A record identifier as the layouts name it; a character outside ASCII matches none.
+class AsciiName
+{
+public:
+    explicit AsciiName(QStringView text) : length(std::min<qsizetype>(text.size(), sizeof(chars)))
+    {
+        for (qsizetype i = 0; i < length; ++i)
+            chars[i] = text[i].unicode() < 0x80 ? char(text[i].unicode()) : '\0';
+    }
+    operator std::string_view() const { return std::string_view(chars, length); }
+
+private:
+    char chars[16] = {};
+    qsizetype length;
+};
+
 class PayeeLoader
 {
 public:
@@ -337,7 +345,7 @@ public:
     int warnings = 0;
 
 private:
-    qint32 nextPayeeID();
+    std::optional<qint32> nextPayeeID();
 
     Report &report;
     UserDialogs &dialogs;
@@ -345,35 +353,38 @@ private:
     qint32 lastGiven = 0;
 };
 
-qint32 PayeeLoader::nextPayeeID()
+std::optional<qint32> PayeeLoader::nextPayeeID()
 {
-    qint32 id = counter++;
-    if (report.Payees.contains(id))
-        id = std::max({report.HighestPayeeID(), report.Payees.largestID(), lastGiven}) + 1;
-    lastGiven = id;
-    return id;
+    qint64 id = counter++;
+    // Wider than a Payee ID: a Report whose IDs reach the top of the range must not wrap round.
+    if (report.Payees.contains(qint32(id)))
+        id = qint64(std::max({report.HighestPayeeID(), report.Payees.largestID(), lastGiven})) + 1;
+    if (id > highestAllowedPayeeID)
+        return std::nullopt;
+    lastGiven = qint32(id);
+    return lastGiven;
 }
 
 void PayeeLoader::load(const RecordView &record, int version)
 {
     const QStringView identifier = record.raw(4, 4);
+    const RecordLayout *layout = payeeLayout(AsciiName(identifier), version);
     CCards payee;
     PayeeFields fields(record, payee);
     bool etp = false;
     bool components = true;
-    if (identifier == u"DINB") {
-        readInb(fields, record, payee);
-    } else if (identifier == u"DEMP" || identifier == u"DETP") {
+    if (layout == &DinbLayout) {
+        readInb(fields, payee);
+    } else if (layout && layout->identifier == DempLayout.identifier) {
         etp = true;
-        components = readEtp(fields, payee, version);
-    } else if (identifier == u"DLVP" || identifier == u"DBUS" || identifier == u"DLHO" ||
-               identifier == u"DAIP") {
+        components = readEtp(fields, payee, *layout);
+    } else if (layout) {
         payee.PayeeType = QStringLiteral("BUS");
-        if (identifier == u"DLVP")
-            readDlvp(fields, record, payee);
-        else if (identifier == u"DBUS")
+        if (layout == &DlvpLayout)
+            readDlvp(fields, payee);
+        else if (layout == &DbusLayout)
             readDbus(fields, payee);
-        else if (identifier == u"DLHO")
+        else if (layout == &DlhoLayout)
             readDlho(fields, payee);
         else
             readDaip(fields, payee);
@@ -384,7 +395,15 @@ void PayeeLoader::load(const RecordView &record, int version)
                             identifier.toString());
         return;
     }
-    payee.PayeeID = nextPayeeID();
+    const std::optional<qint32> payeeID = nextPayeeID();
+    if (!payeeID) {
+        ++warnings;
+        dialogs.showMessage(
+            QStringLiteral("A payee of type ") + identifier.toString() +
+            QStringLiteral(" could not be loaded as no Payee ID of at most 9 digits is left."));
+        return;
+    }
+    payee.PayeeID = *payeeID;
     payee.DataSource = QStringLiteral("Loaded from existing EMPDUPE");
     const QString id = QString::number(payee.PayeeID);
     report.Payees.store(std::move(payee));
@@ -509,7 +528,8 @@ LoadResult loadEmpdupeBytes(Report &report, QByteArray bytes, UserDialogs &dialo
     // One above the last Payee ID given, but never below an ID the Report already used.
     if (loader.made > 0)
         report.HighestPayeeID() = std::max(report.HighestPayeeID(), loader.lastPayeeID() + 1);
-    report.PayeeCountText() = QString::number(loader.made);
+    // Loading starts from a new Report, so the count of payees made is the count of payees.
+    recountPayees(report);
     keepSourceDetails(report, register1, register2, register3, identity);
     dialogs.showMessage(
         QStringLiteral("All available data has been extracted from this EMPDUPE file.\n\r\n\rYou "

@@ -1,6 +1,7 @@
 #include "SummaryText.h"
 
 #include "EmpdupeRecord.h"
+#include "RecordLayouts.h"
 
 #include <charconv>
 #include <cstring>
@@ -14,10 +15,15 @@ namespace {
 // One line of the summary: the label, then the text of a record field.
 struct Line
 {
+    consteval Line(std::string_view label, const LayoutField &field, bool trimmed = false)
+        : label(label), position(field.position), width(field.width), trimmed(trimmed)
+    {
+    }
+
     std::string_view label;
     int position;
     int width;
-    bool trimmed = false; // names and the e-mail are listed without their trailing blanks
+    bool trimmed; // names and the e-mail are listed without their trailing blanks
 };
 
 constexpr std::string_view rule = "_____________________________________________________________";
@@ -96,124 +102,126 @@ void appendNumber(QByteArray &text, const char *label, qint64 value)
 }
 
 constexpr Line supplierData1[] = {
-    {"\r\nSupplier ABN = \t", 18, 11},
-    {"\r\nReport end date = \t", 30, 8},
+    {"\r\nSupplier ABN = \t", IdentRegister1Layout.at("SupplierABN")},
+    {"\r\nReport end date = \t", IdentRegister1Layout.at("ReportEndDate")},
 };
 
 constexpr Line supplierData2[] = {
-    {"\r\nSupplier name = \t", 18, 200, true},        {"\r\nSupplier contact name = \t", 218, 38},
-    {"\r\nSupplier contact telephone = \t", 256, 15}, {"\r\nSupplier facsimile = \t", 271, 15},
-    {"\r\nSupplier file reference = \t", 286, 16},
+    {"\r\nSupplier name = \t", IdentRegister2Layout.at("SupplierName"), true},
+    {"\r\nSupplier contact name = \t", IdentRegister2Layout.at("SupplierContact")},
+    {"\r\nSupplier contact telephone = \t", IdentRegister2Layout.at("SupplierPhone")},
+    {"\r\nSupplier facsimile = \t", IdentRegister2Layout.at("SupplierFax")},
+    {"\r\nSupplier file reference = \t", IdentRegister2Layout.at("FileReference")},
 };
 
 constexpr Line supplierData3[] = {
-    {"\r\nStreet address line 1 = \t", 18, 38},
-    {"\r\nStreet address line 2 = \t", 56, 38},
-    {"\r\nSuburb, town or city = \t", 94, 27},
-    {"\r\nState or territory = \t", 121, 3},
-    {"\r\nPostcode = \t", 124, 4},
-    {"\r\nCountry = \t", 128, 20},
-    {"\r\nPostal address line 1 = \t", 148, 38},
-    {"\r\nPostal address line 2 = \t", 186, 38},
-    {"\r\nSuburb, town or city = \t", 224, 27},
-    {"\r\nState or territory = \t", 251, 3},
-    {"\r\nPostcode = \t", 254, 4},
-    {"\r\nCountry = \t", 258, 20},
-    {"\r\nSupplier E-mail = \t", 278, 76, true},
+    {"\r\nStreet address line 1 = \t", IdentRegister3Layout.at("SupplierStreetLine1")},
+    {"\r\nStreet address line 2 = \t", IdentRegister3Layout.at("SupplierStreetLine2")},
+    {"\r\nSuburb, town or city = \t", IdentRegister3Layout.at("SupplierStreetSuburb")},
+    {"\r\nState or territory = \t", IdentRegister3Layout.at("SupplierStreetState")},
+    {"\r\nPostcode = \t", IdentRegister3Layout.at("SupplierStreetPostcode")},
+    {"\r\nCountry = \t", IdentRegister3Layout.at("SupplierStreetCountry")},
+    {"\r\nPostal address line 1 = \t", IdentRegister3Layout.at("SupplierPostalLine1")},
+    {"\r\nPostal address line 2 = \t", IdentRegister3Layout.at("SupplierPostalLine2")},
+    {"\r\nSuburb, town or city = \t", IdentRegister3Layout.at("SupplierPostalSuburb")},
+    {"\r\nState or territory = \t", IdentRegister3Layout.at("SupplierPostalState")},
+    {"\r\nPostcode = \t", IdentRegister3Layout.at("SupplierPostalPostcode")},
+    {"\r\nCountry = \t", IdentRegister3Layout.at("SupplierPostalCountry")},
+    {"\r\nSupplier E-mail = \t", IdentRegister3Layout.at("SupplierEmail"), true},
 };
 
 constexpr Line payerIdentity[] = {
-    {"\r\nPayer ABN or WPN = \t", 12, 11},
-    {"\r\nBranch Number = \t", 23, 3},
-    {"\r\nFinancial Year = \t", 26, 4},
-    {"\r\nPayer business name = \t", 30, 200, true},
-    {"\r\nPayer trading name = \t", 230, 200, true},
-    {"\r\nPayer address line 1 = \t", 430, 38},
-    {"\r\nPayer address line 2 = \t", 468, 38},
-    {"\r\nSuburb, town or city = \t", 506, 27},
-    {"\r\nState or territory = \t", 533, 3},
-    {"\r\nPostcode = \t", 536, 4},
-    {"\r\nCountry = \t", 540, 20},
-    {"\r\nContact name = \t", 560, 38},
-    {"\r\nContact telephone = \t", 598, 15},
-    {"\r\nContact facsimile = \t", 613, 15},
+    {"\r\nPayer ABN or WPN = \t", IdentityLayout.at("PayerABN")},
+    {"\r\nBranch Number = \t", IdentityLayout.at("PayerBranch")},
+    {"\r\nFinancial Year = \t", IdentityLayout.at("FinancialYear")},
+    {"\r\nPayer business name = \t", IdentityLayout.at("PayerName"), true},
+    {"\r\nPayer trading name = \t", IdentityLayout.at("PayerTradingName"), true},
+    {"\r\nPayer address line 1 = \t", IdentityLayout.at("PayerAddressLine1")},
+    {"\r\nPayer address line 2 = \t", IdentityLayout.at("PayerAddressLine2")},
+    {"\r\nSuburb, town or city = \t", IdentityLayout.at("PayerSuburb")},
+    {"\r\nState or territory = \t", IdentityLayout.at("PayerState")},
+    {"\r\nPostcode = \t", IdentityLayout.at("PayerPostcode")},
+    {"\r\nCountry = \t", IdentityLayout.at("PayerCountry")},
+    {"\r\nContact name = \t", IdentityLayout.at("PayerContact")},
+    {"\r\nContact telephone = \t", IdentityLayout.at("PayerPhone")},
+    {"\r\nContact facsimile = \t", IdentityLayout.at("PayerFax")},
 };
 
 // The INB block lists RESC after RFBT and the amendment indicator near the end, unlike the record.
 constexpr Line inbLines[] = {
-    {"\r\nIncome Type = \t", 8, 1},
-    {"\r\nPayee TFN = \t", 9, 9},
-    {"\r\nPayee surname = \t", 26, 30},
-    {"\r\nPayee first name = \t", 56, 15},
-    {"\r\nPayee second name = \t", 71, 15},
-    {"\r\nPayee date of birth = \t", 18, 8},
-    {"\r\nPayee address line 1 = \t", 86, 38},
-    {"\r\nPayee address line 2 = \t", 124, 38},
-    {"\r\nSuburb, town or city = \t", 162, 27},
-    {"\r\nState or territory = \t", 189, 3},
-    {"\r\nPostcode = \t", 192, 4},
-    {"\r\nCountry = \t", 196, 20},
-    {"\r\nPayment Start Date = \t", 216, 8},
-    {"\r\nPayment End Date = \t", 224, 8},
-    {"\r\nTax Withheld = \t", 232, 8},
-    {"\r\nGross Payments = \t", 240, 8},
-    {"\r\nTotal Allowances = \t", 248, 8},
-    {"\r\nLump Sum A = \t", 256, 8},
-    {"\r\nLump Sum B  = \t", 264, 8},
-    {"\r\nLump Sum D = \t", 272, 8},
-    {"\r\nLump Sum E = \t", 280, 8},
-    {"\r\nCDEP = \t", 288, 8},
-    {"\r\nRFBT = \t", 304, 8},
-    {"\r\nRESC = \t", 313, 8},
-    {"\r\nGiving = \t", 322, 8},
-    {"\r\nUnion = \t", 330, 8},
-    {"\r\nExempt Foreign emp income = \t", 338, 8},
-    {"\r\nDeductible Amount of Annuity = \t", 346, 8},
-    {"\r\nLump Sum A Type = \t", 321, 1},
-    {"\r\nAmend Indicator = \t", 312, 1},
-    {"\r\nFBT Exempt Indicator = \t", 354, 1},
+    {"\r\nIncome Type = \t", DinbLayout.at("IncomeType")},
+    {"\r\nPayee TFN = \t", DinbLayout.at("TFN")},
+    {"\r\nPayee surname = \t", DinbLayout.at("Surname")},
+    {"\r\nPayee first name = \t", DinbLayout.at("FirstName")},
+    {"\r\nPayee second name = \t", DinbLayout.at("SecondName")},
+    {"\r\nPayee date of birth = \t", DinbLayout.at("DateOfBirth")},
+    {"\r\nPayee address line 1 = \t", DinbLayout.at("AddressLine1")},
+    {"\r\nPayee address line 2 = \t", DinbLayout.at("AddressLine2")},
+    {"\r\nSuburb, town or city = \t", DinbLayout.at("Suburb")},
+    {"\r\nState or territory = \t", DinbLayout.at("State")},
+    {"\r\nPostcode = \t", DinbLayout.at("Postcode")},
+    {"\r\nCountry = \t", DinbLayout.at("Country")},
+    {"\r\nPayment Start Date = \t", DinbLayout.at("PeriodStart")},
+    {"\r\nPayment End Date = \t", DinbLayout.at("PeriodEnd")},
+    {"\r\nTax Withheld = \t", DinbLayout.at("TaxWithheld")},
+    {"\r\nGross Payments = \t", DinbLayout.at("Gross")},
+    {"\r\nTotal Allowances = \t", DinbLayout.at("TotalAllowances")},
+    {"\r\nLump Sum A = \t", DinbLayout.at("LumpSumA")},
+    {"\r\nLump Sum B  = \t", DinbLayout.at("LumpSumB")},
+    {"\r\nLump Sum D = \t", DinbLayout.at("LumpSumD")},
+    {"\r\nLump Sum E = \t", DinbLayout.at("LumpSumE")},
+    {"\r\nCDEP = \t", DinbLayout.at("CDEP")},
+    {"\r\nRFBT = \t", DinbLayout.at("RFBT")},
+    {"\r\nRESC = \t", DinbLayout.at("RESC")},
+    {"\r\nGiving = \t", DinbLayout.at("WorkplaceGiving")},
+    {"\r\nUnion = \t", DinbLayout.at("UnionFeesAmount")},
+    {"\r\nExempt Foreign emp income = \t", DinbLayout.at("ExemptForeignIncome")},
+    {"\r\nDeductible Amount of Annuity = \t", DinbLayout.at("AnnuityDeductible")},
+    {"\r\nLump Sum A Type = \t", DinbLayout.at("LumpSumAType")},
+    {"\r\nAmend Indicator = \t", DinbLayout.at("OriginalAmended")},
+    {"\r\nFBT Exempt Indicator = \t", DinbLayout.at("FbtExempt")},
 };
 
 constexpr Line etpLines[] = {
-    {"\r\nPayee TFN = \t", 8, 9},
-    {"\r\nPayee surname = \t", 17, 30},
-    {"\r\nPayee first name = \t", 47, 15},
-    {"\r\nPayee second name = \t", 62, 15},
-    {"\r\nPayee date of birth = \t", 207, 8},
-    {"\r\nPayee address line 1 = \t", 77, 38},
-    {"\r\nPayee address line 2 = \t", 115, 38},
-    {"\r\nSuburb, town or city = \t", 153, 27},
-    {"\r\nState or territory = \t", 180, 3},
-    {"\r\nPostcode = \t", 183, 4},
-    {"\r\nCountry = \t", 187, 20},
-    {"\r\nPayment Date = \t", 215, 8},
-    {"\r\nPayment Type Code = \t", 247, 1},
-    {"\r\nTax Withheld = \t", 223, 8},
-    {"\r\nTaxable Component = \t", 231, 8},
-    {"\r\nTaxFree Component = \t", 239, 8},
-    {"\r\nAmend Indicator = \t", 248, 1},
+    {"\r\nPayee TFN = \t", DempLayout.at("TFN")},
+    {"\r\nPayee surname = \t", DempLayout.at("Surname")},
+    {"\r\nPayee first name = \t", DempLayout.at("FirstName")},
+    {"\r\nPayee second name = \t", DempLayout.at("SecondName")},
+    {"\r\nPayee date of birth = \t", DempLayout.at("DateOfBirth")},
+    {"\r\nPayee address line 1 = \t", DempLayout.at("AddressLine1")},
+    {"\r\nPayee address line 2 = \t", DempLayout.at("AddressLine2")},
+    {"\r\nSuburb, town or city = \t", DempLayout.at("Suburb")},
+    {"\r\nState or territory = \t", DempLayout.at("State")},
+    {"\r\nPostcode = \t", DempLayout.at("Postcode")},
+    {"\r\nCountry = \t", DempLayout.at("Country")},
+    {"\r\nPayment Date = \t", DempLayout.at("PaymentDate")},
+    {"\r\nPayment Type Code = \t", DempLayout.at("EtpPaymentType")},
+    {"\r\nTax Withheld = \t", DempLayout.at("TaxWithheld")},
+    {"\r\nTaxable Component = \t", DempLayout.at("EtpTaxableComponent")},
+    {"\r\nTaxFree Component = \t", DempLayout.at("EtpTaxFreeComponent")},
+    {"\r\nAmend Indicator = \t", DempLayout.at("OriginalAmended")},
 };
 
 constexpr Line busLines[] = {
-    {"\r\nPayee TFN = \t", 11, 9},
-    {"\r\nPayee ABN = \t", 20, 11},
-    {"\r\nPayment Type = \t", 8, 3},
-    {"\r\nPayee surname = \t", 39, 30},
-    {"\r\nPayee first name = \t", 69, 15},
-    {"\r\nPayee second name = \t", 84, 15},
-    {"\r\nPayee date of birth = \t", 31, 8},
-    {"\r\nPayee address line 1 = \t", 99, 38},
-    {"\r\nPayee address line 2 = \t", 137, 38},
-    {"\r\nSuburb, town or city = \t", 175, 27},
-    {"\r\nState or territory = \t", 202, 3},
-    {"\r\nPostcode = \t", 205, 4},
-    {"\r\nCountry = \t", 209, 20},
-    {"\r\nPayment Start Date = \t", 229, 8},
-    {"\r\nPayment End Date = \t", 237, 8},
-    {"\r\nTax Withheld = \t", 245, 8},
-    {"\r\nGross or Attrib = \t", 253, 8},
-    {"\r\nRESC = \t", 261, 8},
-    {"\r\nAmend Indicator = \t", 269, 1},
+    {"\r\nPayee TFN = \t", DlvpLayout.at("TFN")},
+    {"\r\nPayee ABN = \t", DlvpLayout.at("ABN")},
+    {"\r\nPayment Type = \t", DlvpLayout.at("BusPaymentType")},
+    {"\r\nPayee surname = \t", DlvpLayout.at("Surname")},
+    {"\r\nPayee first name = \t", DlvpLayout.at("FirstName")},
+    {"\r\nPayee second name = \t", DlvpLayout.at("SecondName")},
+    {"\r\nPayee date of birth = \t", DlvpLayout.at("DateOfBirth")},
+    {"\r\nPayee address line 1 = \t", DlvpLayout.at("AddressLine1")},
+    {"\r\nPayee address line 2 = \t", DlvpLayout.at("AddressLine2")},
+    {"\r\nSuburb, town or city = \t", DlvpLayout.at("Suburb")},
+    {"\r\nState or territory = \t", DlvpLayout.at("State")},
+    {"\r\nPostcode = \t", DlvpLayout.at("Postcode")},
+    {"\r\nCountry = \t", DlvpLayout.at("Country")},
+    {"\r\nPayment Start Date = \t", DlvpLayout.at("PeriodStart")},
+    {"\r\nPayment End Date = \t", DlvpLayout.at("PeriodEnd")},
+    {"\r\nTax Withheld = \t", DlvpLayout.at("TaxWithheld")},
+    {"\r\nGross or Attrib = \t", DlvpLayout.at("Gross")},
+    {"\r\nRESC = \t", DlvpLayout.at("RESC")},
+    {"\r\nAmend Indicator = \t", DlvpLayout.at("OriginalAmended")},
 };
 
 void appendBlock(QByteArray &text, int number, std::string_view type, QByteArrayView record,
@@ -252,9 +260,11 @@ void appendClosing(QByteArray &text, QByteArrayView file, const FileTotals &tota
     text.append("\r\n");
     appendRule(text);
     text.append("\r\n\r\nReport Details\r\n\r\nSpecification Version =  \t");
-    text.append(file.sliced(40, 10));
+    constexpr LayoutField version = IdentRegister1Layout.at("SpecificationVersion");
+    constexpr LayoutField product = SoftwareLayout.at("SoftwareProduct");
+    text.append(file.sliced(version.position - 1, version.width));
     text.append("\r\nSoftware Product =  \t");
-    text.append(file.sliced(4 * Length + 11, 80));
+    text.append(file.sliced(4 * Length + product.position - 1, product.width));
     appendNumber(text, "\r\nNo. of Records (Payees + 6) =  \t", qint64(totals.payees) + 6);
     text.append("\r\n");
     appendRule(text);

@@ -184,7 +184,7 @@ QString PaymentSummaryFields::spacedAbn(const QString &abn)
 
 bool PaymentSummaryFields::isVoluntaryAgreement(const CCards &payee)
 {
-    return payee.BusPaymentType == QLatin1String("Voluntary Agreement");
+    return payee.BusPaymentType == VoluntaryAgreement;
 }
 
 FormValues PaymentSummaryFields::forPayee(const CCards &payee, const Report &report,

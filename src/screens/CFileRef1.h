@@ -2,10 +2,9 @@
 
 #include <QDialog>
 
-class QLineEdit;
-
 namespace tallyfen {
 
+class EntryForm;
 class Report;
 class UserDialogs;
 
@@ -17,14 +16,12 @@ class CFileRef1 : public QDialog
 public:
     CFileRef1(Report &report, UserDialogs &dialogs, QWidget *parent = nullptr);
 
-    QLineEdit *referenceEdit() const { return reference; }
-
     void accept() override;
 
 private:
     Report &report;
     UserDialogs &dialogs;
-    QLineEdit *reference;
+    EntryForm *form;
 };
 
 } // namespace tallyfen

@@ -31,7 +31,7 @@ namespace tallyfen {
 CMainFrame::CMainFrame(ReportDocument &document, Preferences &preferences, UserDialogs &dialogs,
                        RecentFiles *recentFiles, PayerList *payerList, QWidget *parent)
     : QMainWindow(parent), document(document), preferences(preferences), dialogs(dialogs),
-      mainView(new CPellory1View(document, preferences, dialogs, this)), payerList(payerList),
+      mainView(new CPellory1View(document, preferences, dialogs, payerList, this)), payerList(payerList),
       updates(std::make_unique<UpdateCheck>(preferences.store())),
       summary(std::make_unique<EmpdupeSummary>()), recentFiles(recentFiles)
 {

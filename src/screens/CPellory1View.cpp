@@ -3,9 +3,12 @@
 #include "CDateSet1.h"
 #include "CFileRef1.h"
 #include "COrigEmp.h"
+#include "CPayer.h"
 #include "CSummary.h"
+#include "CSupplier.h"
 #include "ChangeYear.h"
 #include "OnlineHelp.h"
+#include "app/PayerMaintenance.h"
 #include "app/Preferences.h"
 #include "app/ReportDocument.h"
 #include "app/YearChoice.h"
@@ -32,8 +35,8 @@ static void makeBlue(QWidget *widget)
 }
 
 CPellory1View::CPellory1View(ReportDocument &document, Preferences &preferences, UserDialogs &dialogs,
-                             QWidget *parent)
-    : QWidget(parent), document(document), preferences(preferences), dialogs(dialogs)
+                             PayerList *payerList, QWidget *parent)
+    : QWidget(parent), document(document), preferences(preferences), dialogs(dialogs), payerList(payerList)
 {
     auto button = [this](const char *text, const char *tip) {
         auto *b = new QPushButton(QLatin1String(text), this);
@@ -82,9 +85,10 @@ CPellory1View::CPellory1View(ReportDocument &document, Preferences &preferences,
         button("Original EMPDUPE File Details", "Click to Load data from an existing EMPDUPE file");
     helpButton = button("Help", "Click to open online help in browser window");
     outlineButton = button("How to use Tallyfen", "Click to view an outline of the Tallyfen process");
-    // The Payer, Payee List, Supplier and Data Review screens are not part of this program yet.
-    for (QPushButton *notYet : {payerButton, payeesButton, supplierButton, reviewButton})
+    // The Payee List and Data Review screens are not part of this program yet.
+    for (QPushButton *notYet : {payeesButton, reviewButton})
         notYet->setEnabled(false);
+    payerButton->setEnabled(payerList != nullptr);
     for (QPushButton *step :
          {payerButton, yearButton, payeesButton, supplierButton, refButton, reviewButton, generateButton})
         step->setStyleSheet(QStringLiteral("text-align: left; padding: 4px 8px;"));
@@ -157,6 +161,8 @@ CPellory1View::CPellory1View(ReportDocument &document, Preferences &preferences,
     layout->addLayout(bottom);
     layout->addStretch(1);
 
+    connect(payerButton, &QPushButton::clicked, this, &CPellory1View::onPayer);
+    connect(supplierButton, &QPushButton::clicked, this, &CPellory1View::onSupplier);
     connect(yearButton, &QPushButton::clicked, this, &CPellory1View::onYear);
     connect(changeYearButton, &QPushButton::clicked, this, &CPellory1View::onChangeYear);
     connect(refButton, &QPushButton::clicked, this, &CPellory1View::onRefNo);
@@ -213,12 +219,31 @@ void CPellory1View::afterStep()
     Q_EMIT reportChanged();
 }
 
+void CPellory1View::onPayer()
+{
+    CommitViewFields();
+    PayerMaintenance maintenance(*payerList, preferences, document.report());
+    CPayer payer(maintenance, document.report(), dialogs, preferences.helpPage(), this);
+    payer.exec();
+    if (payer.changedReport())
+        document.setModified();
+    afterStep();
+}
+
+void CPellory1View::onSupplier()
+{
+    CommitViewFields();
+    CSupplier supplier(document.report(), preferences.store(), dialogs, preferences.helpPage(), this);
+    supplier.exec();
+    if (supplier.changedReport())
+        document.setModified();
+    afterStep();
+}
+
 void CPellory1View::onYear()
 {
     CommitViewFields();
-    if (document.report().Payer[PayerName].isEmpty()) {
-        dialogs.showMessage(QStringLiteral("Please select a Payer first."));
-    } else {
+    if (payerChosenForYear(document.report(), dialogs)) {
         CDateSet1 choose(document.report(), dialogs, preferences.helpPage(), this);
         if (choose.exec() == QDialog::Accepted)
             document.setModified();
@@ -230,8 +255,7 @@ void CPellory1View::onChangeYear()
 {
     CommitViewFields();
     Report &report = document.report();
-    if (report.Payer[PayerName].isEmpty()) {
-        dialogs.showMessage(QStringLiteral("Please select a Payer first."));
+    if (!payerChosenForYear(report, dialogs)) {
         afterStep();
         return;
     }
@@ -243,7 +267,7 @@ void CPellory1View::onChangeYear()
         if (choose.exec() == QDialog::Accepted)
             finishYearChange(report);
         else
-            report.CheckedCount() = 0; // the old checks stand for no year either
+            cancelYearChange(report);
         document.setModified();
     }
     afterStep();

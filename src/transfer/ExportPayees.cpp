@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace tallyfen {
 
 namespace {
@@ -62,6 +64,39 @@ void appendPayee(QString &out, const CCards &payee, std::span<const PayeeColumn>
     out += lineEnd;
 }
 
+// The payees of the type whose line does not come back whole from Windows-1252.
+QList<qint32> payeesWithReplacedCharacters(const Report &report, PayeeFileType type)
+{
+    const auto columns = payeeColumns(type);
+    const QString typeCode = payeeTypeCode(type);
+    QList<qint32> payeeIDs;
+    for (const auto &[payeeID, payee] : report.Payees) {
+        if (payee.PayeeType != typeCode)
+            continue;
+        QString line;
+        appendPayee(line, payee, columns, typeCode);
+        if (fromWindows1252(toWindows1252(line)) != line)
+            payeeIDs.append(payeeID);
+    }
+    return payeeIDs;
+}
+
+QString replacedCharactersMessage(const QList<qint32> &payeeIDs)
+{
+    constexpr qsizetype named = 10;
+    QStringList shown;
+    for (qint32 payeeID : payeeIDs.first(std::min(named, payeeIDs.size())))
+        shown.append(QString::number(payeeID));
+    QString list = shown.join(QStringLiteral(", "));
+    if (payeeIDs.size() > named)
+        list += QStringLiteral(" and %1 more").arg(payeeIDs.size() - named);
+    return QStringLiteral("The export file cannot hold some characters of %1 payee(s); they were "
+                          "replaced.\n\nPayee IDs: %2.\n\nCorrect these payees after the file is imported "
+                          "again.")
+        .arg(payeeIDs.size())
+        .arg(list);
+}
+
 } // namespace
 
 QString payeeExportText(const Report &report, PayeeFileType type)
@@ -91,13 +126,13 @@ QString payeeExportText(const Report &report, PayeeFileType type)
     return any ? out : QString();
 }
 
-Outcome ExportPayees(const Report &report, PayeeFileType type, const QString &startFolder,
-                     UserDialogs &dialogs)
+ExportResult ExportPayees(const Report &report, PayeeFileType type, const QString &startFolder,
+                          UserDialogs &dialogs)
 {
     const QString text = payeeExportText(report, type);
     if (text.isEmpty()) {
         dialogs.showMessage(QStringLiteral("There are no Payees to Export."));
-        return Outcome::Refused;
+        return {Outcome::Refused};
     }
 
     FileBox box;
@@ -108,7 +143,7 @@ Outcome ExportPayees(const Report &report, PayeeFileType type, const QString &st
     box.overwritePrompt = true;
     QString path = dialogs.saveFileName(box);
     if (path.isEmpty())
-        return Outcome::Cancelled;
+        return {Outcome::Cancelled};
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".txt");
 
@@ -118,18 +153,24 @@ Outcome ExportPayees(const Report &report, PayeeFileType type, const QString &st
         break;
     case SaveResult::AccessDenied:
         dialogs.showMessage(writeAccessMessage());
-        return Outcome::Failed;
+        return {Outcome::Failed};
     case SaveResult::NotCreated:
         dialogs.showMessage(
             QStringLiteral("An unknown error has occurred during \nthe file save process - Ref #2005a."));
-        return Outcome::Failed;
+        return {Outcome::Failed};
     case SaveResult::WriteFailed:
         dialogs.showMessage(
             QStringLiteral("An unknown error has occurred during \nthe file save process - Ref #2005."));
-        return Outcome::Failed;
+        return {Outcome::Failed};
     }
     dialogs.showMessage(QStringLiteral("Saved."));
-    return Outcome::Done;
+    // The file format stays Windows-1252, so a name in another script would come back from an
+    // import with question marks; the user hears which payees, once.
+    if (fromWindows1252(bytes) == text)
+        return {Outcome::Done};
+    const QList<qint32> replaced = payeesWithReplacedCharacters(report, type);
+    dialogs.showMessage(replacedCharactersMessage(replaced));
+    return {Outcome::Done, replaced.size()};
 }
 
 } // namespace tallyfen

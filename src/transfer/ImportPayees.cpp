@@ -2,8 +2,10 @@
 
 #include "TabFieldSplitter.h"
 #include "checks/FieldRules.h"
+#include "checks/PayeeListText.h"
 #include "common/ReadWholeFile.h"
 #include "common/Windows1252.h"
+#include "model/PayeeCodes.h"
 #include "model/Report.h"
 
 #include <algorithm>
@@ -17,7 +19,6 @@ const QString importOrigin = QStringLiteral("Tab Delimited Import");
 
 // Lines 1 to 19 are the header that the export writes; payees start on line 20.
 constexpr int headerLines = 19;
-constexpr qint32 highestAllowedPayeeID = 999999999;
 // How many lines a quoted field may run over before the line is read on its own again.
 constexpr int maxContinuationLines = 20;
 
@@ -34,15 +35,11 @@ QString tidied(QStringView field)
     return isTidy(field) ? field.toString() : tidyText(field.toString());
 }
 
+// An unknown letter is kept, so that the payee's check points at it.
 QString incomeTypeFromLetter(QString letter)
 {
-    if (letter == QLatin1String("S"))
-        return QStringLiteral("Salary or Wages");
-    if (letter == QLatin1String("P"))
-        return QStringLiteral("Non-Super Pension or Annuity");
-    if (letter == QLatin1String("H"))
-        return QStringLiteral("Working Holiday Maker");
-    return letter;
+    const IncomeTypeCode *type = findIncomeTypeLetter(letter);
+    return type ? type->name.toString() : letter;
 }
 
 // Walks the decoded file line by line; a line ends at LF, and a CR before it stays in the line.
@@ -67,20 +64,20 @@ public:
     {
         const qsizetype start = pos;
         const QStringView line = next();
-        splitter.split(line);
+        splitter.split(line, columns);
         if (!splitter.endsInsideQuotes())
             return;
         qsizetype end = start + line.size();
         for (int extra = 0; splitter.endsInsideQuotes() && extra < maxContinuationLines && end < text.size();
              ++extra) {
             end = endOfLine(end + 1);
-            splitter.split(QStringView(text).mid(start, end - start));
+            splitter.split(QStringView(text).mid(start, end - start), columns);
         }
         if (!splitter.endsInsideQuotes() && splitter.fields().size() == columns) {
             pos = end < text.size() ? end + 1 : end;
             return;
         }
-        splitter.split(line);
+        splitter.split(line, columns);
     }
 
 private:
@@ -118,11 +115,22 @@ private:
     QString typeCode;
 };
 
+// A field as a message quotes it: a line of any length makes a message of a few words.
+QString quotedField(QStringView field)
+{
+    constexpr qsizetype longestQuoted = 40;
+    if (field.size() <= longestQuoted)
+        return field.toString();
+    // A character outside the BMP of a UTF-8 file is never cut in half.
+    const qsizetype cut = field[longestQuoted - 1].isHighSurrogate() ? longestQuoted - 1 : longestQuoted;
+    return field.first(cut).toString() + QStringLiteral("...");
+}
+
 void PayeeImporter::reject(const QList<QStringView> &fields)
 {
     ++result.rejectedLines;
     dialogs.showMessage(
-        QStringLiteral("Payee with ID '") + fields.value(0).toString() +
+        QStringLiteral("Payee with ID '") + quotedField(fields.value(0)) +
         QStringLiteral("' could not be imported as there was a problem with one or more fields."));
 }
 
@@ -260,6 +268,8 @@ ImportResult importPayeeBytes(Report &report, PayeeFileType type, QByteArray byt
 
     ImportResult result = importer.result;
     if (result.imported > 0) {
+        // The main view and generation read the counters; they must not lag behind the payees.
+        recountPayees(report);
         dialogs.showMessage(
             QStringLiteral(
                 "Imported data for %1 payees. \n\nIf this is greater than the number you intended to "

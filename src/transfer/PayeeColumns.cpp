@@ -1,5 +1,7 @@
 #include "PayeeColumns.h"
 
+#include "model/PayeeCodes.h"
+
 namespace tallyfen {
 
 namespace {
@@ -167,8 +169,9 @@ QString payeeTypeCode(PayeeFileType type)
 
 bool isVoluntaryAgreement(const QString &busPaymentType)
 {
-    return busPaymentType == QLatin1String("Voluntary Agreement") ||
-           busPaymentType == QLatin1String("VOLUNTARY AGREEMENT");
+    // Payroll programs write the type in capitals too.
+    static const QString inCapitals = VoluntaryAgreement.toString().toUpper();
+    return busPaymentType == VoluntaryAgreement || busPaymentType == inCapitals;
 }
 
 } // namespace tallyfen

@@ -116,6 +116,12 @@ void TestReportStatus::enabling()
     if (supplier)
         report.Supplier[SupplierName] = QStringLiteral("Bureau");
     report.ReportYear = year;
+    for (int id = 1; id <= payees; ++id) {
+        CCards payee;
+        payee.PayeeID = id;
+        payee.Checked = id <= checked ? QStringLiteral("Yes") : QStringLiteral("Error");
+        report.storePayee(payee);
+    }
     report.PayeeCount() = payees;
     report.CheckedCount() = checked;
     report.PayeeCountText() = payees ? QString::number(payees) : QString();
@@ -131,6 +137,27 @@ void TestReportStatus::enabling()
         QCOMPARE(status.loadEmpdupeEnabled, loadEnabled);
     QCOMPARE(status.payeesToBeChecked, toBeChecked);
     QCOMPARE(status.year, year);
+}
+
+// A Report whose payees were added without a recount: 8 checked payees plus 3 imported, while
+// the counters still say 8 of 8.
+void TestReportStatus::staleCountersDoNotEnableGeneration()
+{
+    Report report;
+    report.Payer[PayerName] = QStringLiteral("Acme");
+    report.Supplier[SupplierName] = QStringLiteral("Bureau");
+    report.ReportYear = QStringLiteral("2024");
+    for (int id = 1; id <= 11; ++id) {
+        CCards payee;
+        payee.PayeeID = id;
+        payee.Checked = id <= 8 ? QStringLiteral("Yes") : QString();
+        report.storePayee(payee);
+    }
+    report.PayeeCount() = 8;
+    report.CheckedCount() = 8;
+    const ReportStatus status = RefreshReportStatus(report, QStringLiteral("acme.tlyf"));
+    QVERIFY(!status.generateEnabled);
+    QVERIFY(status.generateNoteVisible);
 }
 
 void TestReportStatus::yearChange()
@@ -172,6 +199,51 @@ void TestReportStatus::yearChange()
     const YearChoiceStart locked = yearChoiceStart(report);
     QCOMPARE(locked.year, QStringLiteral("2023"));
     QVERIFY(!locked.enabled);
+}
+
+void TestReportStatus::yearChangeCancelled()
+{
+    Report report;
+    ScriptedDialogs dialogs;
+    QVERIFY(applyReportYear(report, QStringLiteral("2022"), dialogs));
+    CCards payee;
+    payee.PayeeID = 1;
+    payee.PayeeType = QStringLiteral("INB");
+    payee.Checked = QStringLiteral("Yes");
+    payee.StartYear = QStringLiteral("2021");
+    report.storePayee(payee);
+    report.CheckedCount() = 1;
+
+    beginYearChange(report);
+    cancelYearChange(report);
+    // No year now, and the checks made for 2022 count for no other year; the period is kept.
+    QVERIFY(report.ReportYear.isEmpty());
+    QCOMPARE(report.CheckedCount(), 0);
+    QCOMPARE(report.Payees.find(1)->Checked, QStringLiteral("No"));
+    QCOMPARE(report.Payees.find(1)->StartYear, QStringLiteral("2021"));
+    QCOMPARE(yearChoiceStart(report).year, QStringLiteral("2022"));
+}
+
+void TestReportStatus::yearStepsNeedAPayer_data()
+{
+    QTest::addColumn<QString>("payerName");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("no Payer") << "" << false;
+    // One character is no name beside step 1, but it is a Payer for the year steps.
+    QTest::newRow("one character") << "A" << true;
+    QTest::newRow("named") << "Acme Pty Ltd" << true;
+}
+
+void TestReportStatus::yearStepsNeedAPayer()
+{
+    QFETCH(QString, payerName);
+    QFETCH(bool, allowed);
+    Report report;
+    report.Payer[PayerName] = payerName;
+    ScriptedDialogs dialogs;
+    QCOMPARE(payerChosenForYear(report, dialogs), allowed);
+    QCOMPARE(dialogs.messages(),
+             allowed ? QStringList() : QStringList{QStringLiteral("Please select a Payer first.")});
 }
 
 TALLYFEN_TEST_MAIN(TestReportStatus)

@@ -11,5 +11,9 @@ private Q_SLOTS:
     void texts();
     void enabling_data();
     void enabling();
+    void staleCountersDoNotEnableGeneration();
     void yearChange();
+    void yearChangeCancelled();
+    void yearStepsNeedAPayer_data();
+    void yearStepsNeedAPayer();
 };

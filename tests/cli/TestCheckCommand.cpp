@@ -124,6 +124,23 @@ private Q_SLOTS:
         QCOMPARE(readAll(path), bytes);
     }
 
+    // Without --save nothing is lost, but a clean result from part of a Report is no result.
+    void partlyReadCleanReportExitsOne()
+    {
+        Report report = sampleReport();
+        report.Payees.remove(3);
+        QByteArray bytes = ReportFile::toBytes(report);
+        bytes.chop(10);
+        const QString path = dir.filePath(QStringLiteral("cut.tlyf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        const Run result = run({QStringLiteral("check"), path});
+        QCOMPARE(result.out, QStringLiteral("20\tYes\n"));
+        QCOMPARE(result.code, 1);
+    }
+
     void unreadableReportIsRefused()
     {
         const Run result = run({QStringLiteral("check"), dir.filePath(QStringLiteral("missing.tlyf"))});

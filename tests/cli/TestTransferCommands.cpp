@@ -133,6 +133,28 @@ private Q_SLOTS:
         QCOMPARE(run({"export", report, "--type", "BUS"}).code, 2);
     }
 
+    // A name the export file cannot hold is written with "?": the file is made, with problems.
+    void exportSaysWhatItReplaced()
+    {
+        const QString report = newReport();
+        writeFile("etp.txt", importFile({payeeLine(24, {{1, "8"}, {6, "Clean"}})}));
+        QCOMPARE(run({"import", report, "--type", "ETP", path("etp.txt")}).code, 0);
+        Report named = readReport("r.tlyf");
+        CCards payee = *named.Payees.find(8);
+        payee.Surname = QStringLiteral("\u5f20");
+        named.Payees.store(payee);
+        QString error;
+        QVERIFY(ReportFile::write(report, named, &error));
+
+        const Run exported = run({"export", report, "--type", "ETP", "--output", path("etp-out.txt")});
+        QCOMPARE(exported.code, 1);
+        QVERIFY2(
+            exported.err.startsWith(QStringLiteral("Saved.\nThe export file cannot hold some characters of 1 "
+                                                   "payee(s)")),
+            qPrintable(exported.err));
+        QVERIFY(exported.err.contains(QStringLiteral("Payee IDs: 8.")));
+    }
+
     void loadEmpdupeMakesANewReport()
     {
         Report source;

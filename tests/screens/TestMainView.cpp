@@ -2,6 +2,7 @@
 
 #include "app/Preferences.h"
 #include "app/ReportDocument.h"
+#include "checks/PayeeListText.h"
 #include "model/Report.h"
 #include "screens/CDateSet1.h"
 #include "screens/CFileRef1.h"
@@ -215,15 +216,22 @@ void TestMainView::stepsFollowTheReport()
     w.report.Payer[PayerName] = QStringLiteral("Smith & Co");
     w.report.Supplier[SupplierName] = QStringLiteral("Bureau");
     w.report.ReportYear = QStringLiteral("2024");
-    w.report.PayeeCount() = 3;
-    w.report.CheckedCount() = 2;
-    w.report.PayeeCountText() = QStringLiteral("3");
+    for (qint32 id : {1, 2, 3}) {
+        CCards payee;
+        payee.PayeeID = id;
+        payee.Checked = id < 3 ? QStringLiteral("Yes") : QStringLiteral("Error");
+        w.report.storePayee(payee);
+    }
+    recountPayees(w.report);
     w.frame.refresh();
     QCOMPARE(w.view.payerLabel->text(), QStringLiteral("Smith & Co"));
     QCOMPARE(w.view.toBeCheckedBox->text(), QStringLiteral("1"));
     QVERIFY(!w.view.generateButton->isEnabled());
     QVERIFY(!w.view.loadEmpdupeButton->isEnabled());
-    w.report.CheckedCount() = 3;
+    CCards third = *w.report.Payees.find(3);
+    third.Checked = QStringLiteral("Yes");
+    w.report.Payees.store(third);
+    recountPayees(w.report);
     w.frame.refresh();
     QVERIFY(w.view.generateButton->isEnabled());
     QVERIFY(!w.view.generateNote->isVisible());

@@ -4,6 +4,6 @@
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    return tallyfen::runRegisteredTests(argc, argv);
+    return tallyfen::runTestExecutable(
+        argc, argv, [](int &argc, char *argv[]) { return new QCoreApplication(argc, argv); });
 }

@@ -4,6 +4,7 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    return tallyfen::runRegisteredTests(argc, argv);
+    return tallyfen::runTestExecutable(argc, argv, [](int &argc, char *argv[]) -> QCoreApplication * {
+        return new QApplication(argc, argv);
+    });
 }

@@ -23,8 +23,10 @@ int rerunUnprivileged(const QObject *test, const char *testFunction)
     if (geteuid() != 0)
         return -1;
     const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-    if (setpriv.isEmpty())
+    if (setpriv.isEmpty()) {
+        qWarning("setpriv is missing: cannot run %s as an unprivileged user", testFunction);
         return 1;
+    }
     QTemporaryDir parent;
     const QString folder = parent.filePath(QStringLiteral("read-only"));
     QDir().mkpath(folder);
@@ -35,15 +37,21 @@ int rerunUnprivileged(const QObject *test, const char *testFunction)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QLatin1String(folderVariable), folder);
     env.insert(QStringLiteral("TALLYFEN_TEST_CLASS"), QLatin1String(test->metaObject()->className()));
-    env.insert(QStringLiteral("HOME"), QStringLiteral("/tmp"));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedChannels);
     child.start(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
                           QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
                           QLatin1String(testFunction)});
-    if (!child.waitForFinished(30000))
+    if (!child.waitForFinished(30000)) {
+        qWarning("%s as an unprivileged user did not finish: %s", testFunction,
+                 qPrintable(child.errorString()));
         return 1;
-    return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 ? 0 : 1;
+    }
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        qWarning("%s failed as an unprivileged user", testFunction);
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace tallyfen

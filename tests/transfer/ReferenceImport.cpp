@@ -281,15 +281,23 @@ QStringList run(Report &report, int columns, const QByteArray &file, const QStri
                                  : QStringLiteral("'. One or more numerical \nfields where changed to "
                                                   "999999 as the import field was invalid.")));
     }
-    if (imported > 0)
+    if (imported > 0) {
+        // The counters follow the payees after every import.
+        qint32 checked = 0;
+        for (const auto &[key, payee] : report.Payees)
+            checked += payee.Checked == QLatin1String("Yes") ? 1 : 0;
+        report.PayeeCount() = report.Payees.count();
+        report.CheckedCount() = checked;
+        report.PayeeCountText() = QString::number(report.Payees.count());
         messages.append(
             QStringLiteral("Imported data for %1 payees. \n\nIf this is greater than the number you "
                            "intended to import, you may have imported some blank lines, which you will "
                            "need to delete. \n\nYou should now click Check All to perform required edit "
                            "checks.")
                 .arg(imported));
-    else
+    } else {
         messages.append(QStringLiteral("No Payee data imported. See Help for assistance."));
+    }
     return messages;
 }
 

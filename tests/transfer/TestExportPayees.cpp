@@ -137,7 +137,8 @@ void TestExportPayees::inbFileLayout()
     const QString path = dir->filePath(QStringLiteral("INBExport.txt"));
     ScriptedDialogs dialogs;
     dialogs.chooseFile(path);
-    QCOMPARE(ExportPayees(report, PayeeFileType::INB, QStringLiteral("/start"), dialogs), Outcome::Done);
+    QCOMPARE(ExportPayees(report, PayeeFileType::INB, QStringLiteral("/start"), dialogs).outcome,
+             Outcome::Done);
     QCOMPARE(dialogs.messages(), QStringList{QStringLiteral("Saved.")});
     const FileBox &box = dialogs.shown.first().box;
     QCOMPARE(dialogs.shown.first().kind, ScriptedDialogs::Shown::SaveFile);
@@ -257,13 +258,13 @@ void TestExportPayees::noPayeesOfTheType()
     Report report = reportFor(2018);
     report.storePayee(payee(1, "ETP"));
     ScriptedDialogs dialogs;
-    QCOMPARE(ExportPayees(report, PayeeFileType::INB, dir->path(), dialogs), Outcome::Refused);
+    QCOMPARE(ExportPayees(report, PayeeFileType::INB, dir->path(), dialogs).outcome, Outcome::Refused);
     QCOMPARE(dialogs.messages(), QStringList{QStringLiteral("There are no Payees to Export.")});
     QCOMPARE(dialogs.shown.size(), 1);
 
     ScriptedDialogs cancelled;
     cancelled.chooseFile(QString());
-    QCOMPARE(ExportPayees(report, PayeeFileType::ETP, dir->path(), cancelled), Outcome::Cancelled);
+    QCOMPARE(ExportPayees(report, PayeeFileType::ETP, dir->path(), cancelled).outcome, Outcome::Cancelled);
     QVERIFY(cancelled.messages().isEmpty());
     QVERIFY(QDir(dir->path()).isEmpty());
 }
@@ -288,7 +289,7 @@ void TestExportPayees::fileNames()
     report.storePayee(payee(1, "ETP"));
     ScriptedDialogs dialogs;
     dialogs.chooseFile(dir->filePath(chosen));
-    QCOMPARE(ExportPayees(report, PayeeFileType::ETP, dir->path(), dialogs), Outcome::Done);
+    QCOMPARE(ExportPayees(report, PayeeFileType::ETP, dir->path(), dialogs).outcome, Outcome::Done);
     QVERIFY(readAll(dir->filePath(written)).startsWith("ETP Payee Export"));
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{written});
 }
@@ -299,7 +300,7 @@ void TestExportPayees::unwritableTargets()
     report.storePayee(payee(1, "BUS"));
     ScriptedDialogs dialogs;
     dialogs.chooseFile(dir->filePath(QStringLiteral("missing/BUSExport.txt")));
-    QCOMPARE(ExportPayees(report, PayeeFileType::BUS, dir->path(), dialogs), Outcome::Failed);
+    QCOMPARE(ExportPayees(report, PayeeFileType::BUS, dir->path(), dialogs).outcome, Outcome::Failed);
     QCOMPARE(dialogs.messages(),
              QStringList{QStringLiteral(
                  "An unknown error has occurred during \nthe file save process - Ref #2005a.")});
@@ -316,11 +317,39 @@ void TestExportPayees::readOnlyFolder()
     ScriptedDialogs dialogs;
     const QString path = tallyfen::readOnlyFolder() + QStringLiteral("/BUSExport.txt");
     dialogs.chooseFile(path);
-    QCOMPARE(ExportPayees(report, PayeeFileType::BUS, tallyfen::readOnlyFolder(), dialogs), Outcome::Failed);
+    QCOMPARE(ExportPayees(report, PayeeFileType::BUS, tallyfen::readOnlyFolder(), dialogs).outcome,
+             Outcome::Failed);
     QCOMPARE(dialogs.messages(),
              QStringList{QStringLiteral("Sorry1 - you do not seem to have write access to this "
                                         "\nfolder, please try a different location.")});
     QVERIFY(!QFile::exists(path));
+}
+
+// The file stays Windows-1252; payees whose names it cannot hold are named once, the first ten by
+// Payee ID and the rest counted.
+void TestExportPayees::replacedCharactersAreNamedOnce()
+{
+    Report report = reportFor(2018);
+    for (qint32 id = 1; id <= 13; ++id) {
+        CCards p = payee(id, "INB");
+        p.Surname = id == 7  ? QStringLiteral("Caf\u00e9 \u20ac")
+                    : id % 2 ? QStringLiteral("Nguy\u1ec5n")
+                             : QStringLiteral("\u738b");
+        report.storePayee(p);
+    }
+    report.storePayee(payee(14, "ETP"));
+    ScriptedDialogs dialogs;
+    dialogs.chooseFile(dir->filePath(QStringLiteral("inb.txt")));
+    const ExportResult result = ExportPayees(report, PayeeFileType::INB, dir->path(), dialogs);
+    QCOMPARE(result.outcome, Outcome::Done);
+    QCOMPARE(result.replacedPayees, 12);
+    QCOMPARE(
+        dialogs.messages(),
+        (QStringList{QStringLiteral("Saved."),
+                     QStringLiteral("The export file cannot hold some characters of 12 payee(s); they were "
+                                    "replaced.\n\nPayee IDs: 1, 2, 3, 4, 5, 6, 8, 9, 10, 11 and 2 "
+                                    "more.\n\nCorrect these payees after the file is imported again.")}));
+    QVERIFY(readAll(dir->filePath(QStringLiteral("inb.txt"))).contains("\tNguy"));
 }
 
 void TestExportPayees::exportedFileImportsAgain_data()
@@ -342,7 +371,7 @@ void TestExportPayees::exportedFileImportsAgain()
     const QString path = dir->filePath(QStringLiteral("export.txt"));
     ScriptedDialogs exporting;
     exporting.chooseFile(path);
-    QCOMPARE(ExportPayees(report, fileType, dir->path(), exporting), Outcome::Done);
+    QCOMPARE(ExportPayees(report, fileType, dir->path(), exporting).outcome, Outcome::Done);
     QVERIFY(readAll(path).contains("Caf\xe9 \x80"));
 
     // Into an empty Report every payee comes back as it was.

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void fileNames();
     void unwritableTargets();
     void readOnlyFolder();
+    void replacedCharactersAreNamedOnce();
     void exportedFileImportsAgain_data();
     void exportedFileImportsAgain();
 

@@ -1,0 +1,190 @@
+#include "EntryForm.h"
+
+#include "EntryMarker.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <map>
+
+namespace tallyfen {
+
+namespace {
+
+QStringList numberedChoices(int first, int last)
+{
+    QStringList choices;
+    for (int n = first; n <= last; ++n)
+        choices.append(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+    return choices;
+}
+
+// Room for a number of characters plus the frame and margins of a line edit. Names and
+// addresses are often in capitals, so a capital is the measure.
+int widthFor(const QWidget *widget, int characters)
+{
+    return widget->fontMetrics().horizontalAdvance(u'N') * characters + widget->fontMetrics().height();
+}
+
+} // namespace
+
+EntryForm::EntryForm(const QList<EntryGroup> &groups, QWidget *parent) : QWidget(parent)
+{
+    std::map<int, QVBoxLayout *> columns;
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (const EntryGroup &group : groups) {
+        QVBoxLayout *&column = columns[group.column];
+        if (!column) {
+            column = new QVBoxLayout;
+            row->addLayout(column);
+        }
+        column->addWidget(buildGroup(group));
+    }
+    for (auto &[index, column] : columns)
+        column->addStretch();
+    for (int i = 1; i < tabChain.size(); ++i)
+        setTabOrder(tabChain[i - 1], tabChain[i]);
+}
+
+QWidget *EntryForm::buildGroup(const EntryGroup &group)
+{
+    QWidget *box = group.title.isEmpty() ? new QWidget(this) : new QGroupBox(group.title, this);
+    if (!group.title.isEmpty())
+        groups.insert(group.title, box);
+    auto *grid = new QGridLayout(box);
+    if (group.title.isEmpty())
+        grid->setContentsMargins(0, 0, 0, 0);
+    // Inputs keep their widths and each marker stands just after the widest input of its group.
+    grid->setColumnStretch(3, 1);
+    for (const EntryField &field : group.fields) {
+        table.append(field);
+        const int line = grid->rowCount();
+        const QString accessible = accessibleLabel(field.label);
+        auto *mark = new EntryMarker(accessible, box);
+        QWidget *widget;
+        if (field.kind == EntryField::Kind::DateParts) {
+            widget = new QWidget(box);
+            auto *parts = new QHBoxLayout(widget);
+            parts->setContentsMargins(0, 0, 0, 0);
+            const bool unknownAllowed = field.choices.contains(QStringLiteral("0000"));
+            const int first = unknownAllowed ? 0 : 1;
+            const QStringList names = field.inputNames();
+            const QStringList partChoices[] = {numberedChoices(first, 31), numberedChoices(first, 12),
+                                               field.choices};
+            for (int part = 0; part < 3; ++part) {
+                const QString partName = names[part].mid(field.name.size());
+                QString help = field.help;
+                help.replace(QStringLiteral("Day"), partName);
+                parts->addWidget(buildInput(field, widget, names[part], help,
+                                            accessible + u' ' + partName.toLower(), partChoices[part]));
+                markers.insert(names[part], mark);
+            }
+            parts->addStretch();
+        } else {
+            widget = buildInput(field, box, field.name, field.help, accessible, field.choices);
+            markers.insert(field.name, mark);
+        }
+        if (field.kind == EntryField::Kind::Tick) {
+            grid->addWidget(widget, line, 0, 1, 2);
+        } else {
+            auto *label = new QLabel(field.label, box);
+            label->setBuddy(field.kind == EntryField::Kind::DateParts
+                                ? inputs.value(field.inputNames().first())
+                                : widget);
+            grid->addWidget(label, line, 0);
+            grid->addWidget(widget, line, 1, Qt::AlignLeft);
+        }
+        grid->addWidget(mark, line, 2);
+    }
+    return box;
+}
+
+QWidget *EntryForm::buildInput(const EntryField &field, QWidget *parent, const QString &name,
+                               const QString &help, const QString &accessible, const QStringList &choices)
+{
+    QWidget *input = nullptr;
+    switch (field.kind) {
+    case EntryField::Kind::Choice:
+    case EntryField::Kind::EditableChoice:
+    case EntryField::Kind::DateParts: {
+        auto *combo = new QComboBox(parent);
+        combo->setEditable(field.kind != EntryField::Kind::Choice);
+        // Typed text is the field's value; it never becomes a new choice.
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->addItems(choices);
+        // Nothing is chosen until a record says so.
+        combo->setCurrentIndex(-1);
+        if (field.kind == EntryField::Kind::DateParts || field.width > 0) {
+            int longest = field.width;
+            // An editable list of long names keeps its width; its popup widens to show them.
+            if (field.kind != EntryField::Kind::EditableChoice || field.width == 0) {
+                for (const QString &choice : choices)
+                    longest = std::max(longest, int(choice.size()));
+            }
+            combo->setMinimumContentsLength(longest);
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        }
+        if (combo->lineEdit())
+            combo->lineEdit()->setAccessibleName(accessible);
+        input = combo;
+        break;
+    }
+    case EntryField::Kind::Tick:
+        input = new QCheckBox(field.label, parent);
+        break;
+    case EntryField::Kind::Text:
+    case EntryField::Kind::Amount:
+    case EntryField::Kind::ReadOnly: {
+        auto *edit = new QLineEdit(parent);
+        edit->setReadOnly(field.kind == EntryField::Kind::ReadOnly);
+        if (field.kind == EntryField::Kind::Amount)
+            edit->setAlignment(Qt::AlignRight);
+        if (field.width > 0)
+            edit->setFixedWidth(widthFor(edit, field.width));
+        input = edit;
+        break;
+    }
+    }
+    input->setObjectName(name);
+    input->setToolTip(help);
+    input->setAccessibleName(accessible);
+    inputs.insert(name, input);
+    tabChain.append(input);
+    return input;
+}
+
+EntryMarker *EntryForm::addMarker(const QString &name, const QString &subject, QWidget *parent)
+{
+    auto *mark = new EntryMarker(subject, parent);
+    markers.insert(name, mark);
+    return mark;
+}
+
+void EntryForm::showFindings(const Findings &findings) const
+{
+    clearMarkers();
+    for (const Finding &finding : findings) {
+        EntryMarker *mark = markers.value(QString::fromLatin1(finding.field));
+        if (!mark)
+            continue;
+        if (finding.isError())
+            mark->showError(finding.message);
+        else
+            mark->showWarning(finding.message);
+    }
+}
+
+void EntryForm::clearMarkers() const
+{
+    for (EntryMarker *mark : markers)
+        mark->clear();
+}
+
+} // namespace tallyfen

@@ -1,0 +1,129 @@
+#include "PayeeScreen.h"
+
+#include "DialogButtonRow.h"
+#include "EntryBinding.h"
+#include "EntryForm.h"
+#include "EntryMarker.h"
+#include "app/PayeeEditing.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tallyfen {
+
+const QString PayeeScreen::defaultIgnoreWarningsHelp = QStringLiteral(
+    "Indicates one or more fields may be incorrect. Review and if field is correct choose Ignore "
+    "Warnings to force a Save.");
+
+namespace {
+
+const QString amountValidationHelp =
+    QStringLiteral("Indicates one or more amounts are not valid - as per pop up message");
+
+// Labels and boxes that come and go keep their place, so that nothing jumps on Save.
+void keepPlaceWhenHidden(QWidget *widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+    widget->hide();
+}
+
+} // namespace
+
+PayeeScreen::PayeeScreen(PayeeEditing &editing, const QList<EntryGroup> &fields, const Texts &texts,
+                         const QString &helpPage, UserDialogs &dialogs, QWidget *parent)
+    : QDialog(parent), editing(editing), dialogs(dialogs), entryForm(new EntryForm(fields, this))
+{
+    setWindowTitle(texts.title);
+    EntryBinding(*entryForm).load(editing.shownTexts());
+    entryForm->input(QStringLiteral("PayeeID"))->setEnabled(editing.isNew());
+
+    QWidget *markerRow = buildMarkerRow(texts.ignoreWarningsHelp);
+    auto *buttons = new DialogButtonRow(*this);
+    buttons->addHelp(helpPage, dialogs);
+    buttons->addStretch();
+    QPushButton *saveButton =
+        buttons->addButton(QStringLiteral("Save"), QStringLiteral("Click to check this Payee and save it"));
+    connect(saveButton, &QPushButton::clicked, this, &PayeeScreen::save);
+    QPushButton *close = buttons->addButton(
+        QStringLiteral("Close"), QStringLiteral("Click to close this dialog without saving any changes"));
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->setMainButton(saveButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(entryForm);
+    layout->addWidget(markerRow);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QWidget *PayeeScreen::buildMarkerRow(const QString &ignoreWarningsHelp)
+{
+    auto *row = new QWidget(this);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    invalidAmountLabel = new QLabel(QStringLiteral("Check $999999"), row);
+    invalidAmountMarker =
+        entryForm->addMarker(QStringLiteral("Check999999"), invalidAmountLabel->text(), row);
+    invalidAmountMarker->setHelp(QStringLiteral("Indicates one of the amount fields is 999999, which may "
+                                                "indicate an error on import. Fix amount or choose Ignore "
+                                                "Warnings."));
+    amountValidationLabel = new QLabel(QStringLiteral("Amount Validation"), row);
+    amountValidationMarker =
+        entryForm->addMarker(QLatin1String(Finding::AmountValidation), amountValidationLabel->text(), row);
+    amountValidationMarker->setHelp(amountValidationHelp);
+    ignoreWarnings = new QCheckBox(QStringLiteral("Ignore Warnings"), row);
+    ignoreWarningsMarker =
+        entryForm->addMarker(QStringLiteral("IgnoreWarnings"), ignoreWarnings->text(), row);
+    ignoreWarningsMarker->setHelp(ignoreWarningsHelp);
+
+    for (QWidget *widget :
+         {static_cast<QWidget *>(invalidAmountLabel), static_cast<QWidget *>(amountValidationLabel),
+          static_cast<QWidget *>(ignoreWarnings)})
+        keepPlaceWhenHidden(widget);
+    layout->addWidget(invalidAmountLabel);
+    layout->addWidget(invalidAmountMarker);
+    layout->addSpacing(layout->spacing() * 4);
+    layout->addWidget(amountValidationLabel);
+    layout->addWidget(amountValidationMarker);
+    layout->addStretch();
+    layout->addWidget(ignoreWarnings);
+    layout->addWidget(ignoreWarningsMarker);
+
+    // Warnings accepted on an earlier Save stay accepted: the box shows ticked from the start.
+    ignoreWarnings->setChecked(editing.warningsAccepted());
+    ignoreWarnings->setVisible(editing.warningsAccepted());
+    connect(ignoreWarnings, &QCheckBox::clicked, this, [this] { editing.toggleIgnoreWarnings(); });
+    return row;
+}
+
+void PayeeScreen::save()
+{
+    const PayeeEntry typed = editing.typedEntry(EntryBinding(*entryForm).gather());
+    const PayeeEditing::Verdict verdict = editing.check(typed, ignoreWarnings->isChecked(), dialogs);
+
+    entryForm->showFindings(verdict.check.findings);
+    bool invalidAmount = false;
+    for (const Finding &finding : verdict.check.findings)
+        invalidAmount = invalidAmount || finding.severity == Finding::Severity::InvalidAmount;
+    if (invalidAmount)
+        invalidAmountMarker->showWarning();
+    invalidAmountLabel->setVisible(invalidAmount);
+    // The message was shown in its box; the marker keeps it for a screen reader, its own tooltip
+    // for the eye.
+    amountValidationMarker->setToolTip(amountValidationHelp);
+    amountValidationLabel->setVisible(amountValidationMarker->state() != EntryMarker::State::Clear);
+    ignoreWarnings->setVisible(verdict.showIgnoreWarnings);
+    if (verdict.showIgnoreWarnings)
+        ignoreWarningsMarker->showWarning();
+
+    if (editing.store(verdict, dialogs))
+        accept();
+}
+
+} // namespace tallyfen

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "EntryField.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QVBoxLayout;
+
+namespace tallyfen {
+
+class EntryForm;
+class EntryMarker;
+class PayeeEditing;
+class UserDialogs;
+
+// What the INB, ETP and BUS payee screens share: the form laid out from the type's field table,
+// the markers of the amounts and of "Ignore Warnings", the Help, Save and Close buttons, and
+// Save, which hands the typed payee to PayeeEditing and shows what its rules found. Close and
+// Esc leave the Report untouched.
+class PayeeScreen : public QDialog
+{
+    Q_OBJECT
+
+public:
+    struct Texts
+    {
+        QString title;
+        // Beside "Ignore Warnings"; the ETP screen words it a little differently.
+        QString ignoreWarningsHelp;
+    };
+
+    PayeeScreen(PayeeEditing &editing, const QList<EntryGroup> &fields, const Texts &texts,
+                const QString &helpPage, UserDialogs &dialogs, QWidget *parent = nullptr);
+
+    EntryForm &form() const { return *entryForm; }
+
+    // Save: the payee is stored and the screen closes when every rule passes.
+    void save();
+
+    static const QString defaultIgnoreWarningsHelp;
+
+private:
+    QWidget *buildMarkerRow(const QString &ignoreWarningsHelp);
+
+    PayeeEditing &editing;
+    UserDialogs &dialogs;
+    EntryForm *entryForm;
+    QLabel *invalidAmountLabel = nullptr;
+    EntryMarker *invalidAmountMarker = nullptr;
+    QLabel *amountValidationLabel = nullptr;
+    EntryMarker *amountValidationMarker = nullptr;
+    QCheckBox *ignoreWarnings = nullptr;
+    EntryMarker *ignoreWarningsMarker = nullptr;
+};
+
+} // namespace tallyfen
