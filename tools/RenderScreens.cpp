@@ -17,9 +17,6 @@
 #include "screens/CFileRef1.h"
 #include "screens/CMainFrame.h"
 #include "screens/CNameList.h"
-#include "screens/CPayeeBUS.h"
-#include "screens/CPayeeETP.h"
-#include "screens/CPayeeINB.h"
 #include "screens/CPayer.h"
 #include "screens/CPayerList.h"
 #include "screens/CSettings.h"
@@ -27,6 +24,8 @@
 #include "screens/CSupplier.h"
 #include "screens/EntryBinding.h"
 #include "screens/EntryForm.h"
+#include "screens/PayeeScreen.h"
+#include "screens/PayeeScreens.h"
 
 #include <QApplication>
 #include <QDir>
@@ -152,13 +151,7 @@ int main(int argc, char *argv[])
     const QString manual = QStringLiteral("Manually Added");
     for (const QString type : {QStringLiteral("INB"), QStringLiteral("ETP"), QStringLiteral("BUS")}) {
         PayeeEditing editing(report, type, manual);
-        std::unique_ptr<PayeeScreen> screen;
-        if (type == u"INB")
-            screen = std::make_unique<CPayeeINB>(editing, preferences, dialogs);
-        else if (type == u"ETP")
-            screen = std::make_unique<CPayeeETP>(editing, preferences, dialogs);
-        else
-            screen = std::make_unique<CPayeeBUS>(editing, preferences, dialogs);
+        const std::unique_ptr<PayeeScreen> screen = makePayeeScreen(editing, preferences, dialogs);
         const QString name = QStringLiteral("payee-") + type.toLower();
         save(*screen, folder, name);
         EntryTexts failing;

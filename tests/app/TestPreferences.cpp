@@ -134,7 +134,7 @@ void TestPreferences::browse()
     QCOMPARE(preferences.folder(which) == chosen, changed);
     QCOMPARE(preferences.folderVerified(which), changed);
     QCOMPARE(preferences.Set(), QString(messages.isEmpty() ? "0" : "1"));
-    QVERIFY(!QFile::exists(chosen + QStringLiteral("/mytemp.foo")));
+    QVERIFY(QDir(chosen).entryList({QStringLiteral("mytemp*")}, QDir::Files | QDir::Hidden).isEmpty());
     if (changed && which == Preferences::PayerListFolder) {
         const auto box = std::find_if(dialogs.shown.begin(), dialogs.shown.end(), [](const auto &shown) {
             return shown.kind == ScriptedDialogs::Shown::Folder;
