@@ -52,7 +52,7 @@ const QList<CliCommand> &commands()
         newCommand(),         saveAsCommand(),           showCommand(),           payersCommand(),
         importCommand(),      exportCommand(),           loadEmpdupeCommand(),    setPayerCommand(),
         setSupplierCommand(), paymentSummariesCommand(), paymentSummaryCommand(), checkCommand(),
-        generateCommand(),    stripLineBreaksCommand(),  checkUpdateCommand(),
+        generateCommand(),    stripLineBreaksCommand(),  validateCommand(),       checkUpdateCommand(),
     };
     return list;
 }
