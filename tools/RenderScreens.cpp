@@ -11,6 +11,7 @@
 #include "common/SilentDialogs.h"
 #include "model/PayerList.h"
 #include "model/Report.h"
+#include "screens/ApplicationIdentity.h"
 #include "screens/CAboutDlg.h"
 #include "screens/CAddPayer.h"
 #include "screens/CEditPayer.h"
@@ -50,7 +51,7 @@ int main(int argc, char *argv[])
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Tallyfen"));
+    setApplicationIdentity();
     const QString folder = QApplication::arguments().value(1, QStringLiteral("."));
     QDir().mkpath(folder);
     QSettings settings(home.filePath(QStringLiteral("render.ini")), QSettings::IniFormat);
