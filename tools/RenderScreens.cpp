@@ -1,6 +1,6 @@
 // Renders the main window, About, the outline of the process, Preferences and its two name
-// lists, the file reference, the Payer and Supplier screens and the INB, ETP and BUS payee
-// screens to PNG files so that their look can be checked at any scale:
+// lists, the file reference, the Payer and Supplier screens, the findings of an EMPDUPE file and
+// the INB, ETP and BUS payee screens to PNG files so that their look can be checked at any scale:
 //   QT_QPA_PLATFORM=offscreen build/tallyfen-render-screens OUTDIR
 //   QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5 build/tallyfen-render-screens OUTDIR   (144 DPI)
 // or tools/render-screens.sh, which does both.
@@ -23,6 +23,7 @@
 #include "screens/CSettings.h"
 #include "screens/CSummary.h"
 #include "screens/CSupplier.h"
+#include "screens/EmpdupeFindingsDlg.h"
 #include "screens/EntryBinding.h"
 #include "screens/EntryForm.h"
 #include "screens/PayeeScreen.h"
@@ -148,6 +149,15 @@ int main(int argc, char *argv[])
     CSupplier supplier(report, settings, dialogs, preferences.helpPage());
     supplier.accept();
     save(supplier, folder, QStringLiteral("supplier"));
+    // A file from elsewhere, cut short and with faults in its payee record.
+    QByteArray empdupe(6 * 628, ' ');
+    empdupe.replace(0, 50, "628IDENTREGISTER151824753556P30062024EAPFEMPA012.0");
+    empdupe.replace(5 * 628, 50, "628DINBX123456783310219801234567890123456789012345");
+    empdupe.replace(5 * 628 + 231, 8, "000-1000");
+    EmpdupeFindingsDlg findings({QStringLiteral("/srv/bureau/clients/lodgement files/Smith & Jones/EMPDUPE.A01"),
+                                 validateEmpdupe(empdupe)},
+                                dialogs, nullptr);
+    save(findings, folder, QStringLiteral("empdupe-findings"));
 
     // The payee screens empty, then with every input failing its rules after Save.
     report.ReportYearNumber = 2024;

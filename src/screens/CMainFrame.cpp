@@ -4,6 +4,8 @@
 #include "CGenerate1.h"
 #include "CPellory1View.h"
 #include "CSettings.h"
+#include "EmpdupeFindingsDlg.h"
+#include "EmpdupeFindingsDlg.h"
 #include "OnlineHelp.h"
 #include "ToolbarIcon.h"
 #include "app/Preferences.h"
@@ -143,6 +145,10 @@ void CMainFrame::addToolsAndHelpMenus()
                                       &CMainFrame::onRemoveLineBreaks);
     strip->setStatusTip(
         tr("Choose existing EMPDUPE - a new file will be created with any CR's and LF's removed"));
+    QAction *validate =
+        tools->addAction(tr("Validate an EMPDUPE file..."), this, &CMainFrame::onValidateEmpdupe);
+    validate->setStatusTip(
+        tr("Choose an EMPDUPE file from any payroll program and list what is wrong with it"));
 
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     QAction *openHelp =
@@ -186,6 +192,14 @@ void CMainFrame::onRemoveLineBreaks()
 {
     RemoveLineBreaks(dialogs, preferences.folder(Preferences::EmpdupeFolder));
     refresh();
+}
+
+void CMainFrame::onValidateEmpdupe()
+{
+    if (const std::optional<ValidatedFile> file = ValidateEmpdupeFile(dialogs)) {
+        EmpdupeFindingsDlg findings(*file, dialogs, this);
+        findings.exec();
+    }
 }
 
 void CMainFrame::onGenerate()
