@@ -154,9 +154,10 @@ int main(int argc, char *argv[])
     empdupe.replace(0, 50, "628IDENTREGISTER151824753556P30062024EAPFEMPA012.0");
     empdupe.replace(5 * 628, 50, "628DINBX123456783310219801234567890123456789012345");
     empdupe.replace(5 * 628 + 231, 8, "000-1000");
-    EmpdupeFindingsDlg findings({QStringLiteral("/srv/bureau/clients/lodgement files/Smith & Jones/EMPDUPE.A01"),
-                                 validateEmpdupe(empdupe)},
-                                dialogs, nullptr);
+    EmpdupeFindingsDlg findings(
+        {QStringLiteral("/srv/bureau/clients/lodgement files/Smith & Jones/EMPDUPE.A01"),
+         validateEmpdupe(empdupe)},
+        dialogs, nullptr);
     save(findings, folder, QStringLiteral("empdupe-findings"));
 
     // The payee screens empty, then with every input failing its rules after Save.

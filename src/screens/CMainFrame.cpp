@@ -5,7 +5,6 @@
 #include "CPellory1View.h"
 #include "CSettings.h"
 #include "EmpdupeFindingsDlg.h"
-#include "EmpdupeFindingsDlg.h"
 #include "OnlineHelp.h"
 #include "ToolbarIcon.h"
 #include "app/Preferences.h"
