@@ -1,11 +1,13 @@
-// Times EMPDUPE generation with its summary on a large synthetic Report, in process, and can
-// write that Report to a file so that the command line can be timed on the same data.
+// Times EMPDUPE generation with its summary on a large synthetic Report, in process, then the
+// validation of the file written; and can write that Report to a file so that the command line
+// can be timed on the same data.
 //
 //   empdupe_bench [--payees N] [--runs R] [--folder DIR] [--write-report FILE]
 
 #include "common/UserDialogs.h"
 #include "empdupe/EmpdupeSummary.h"
 #include "empdupe/GenerateEmpdupe.h"
+#include "empdupe/ValidateEmpdupe.h"
 #include "model/Report.h"
 #include "model/ReportFile.h"
 
@@ -203,5 +205,25 @@ int main(int argc, char *argv[])
         << "| " << payees << " | " << runs << " | " << times.first() << " | " << times.at(times.size() / 2)
         << " | " << times.last() << " | " << peakKiB / 1024 << " | " << fileSize / 1000000 << " | "
         << summarySize / 1000000 << " |\n";
+
+    QFile written(folder + QStringLiteral("/EMPDUPE.A01"));
+    if (!written.open(QIODevice::ReadOnly)) {
+        out << "the EMPDUPE file cannot be read\n";
+        return 1;
+    }
+    const QByteArray bytes = written.readAll();
+    QList<qint64> validationTimes;
+    qsizetype findings = 0;
+    for (int run = 0; run < runs; ++run) {
+        timer.restart();
+        findings = validateEmpdupe(bytes).findings.size();
+        validationTimes.append(timer.elapsed());
+    }
+    std::sort(validationTimes.begin(), validationTimes.end());
+    out << "\n| validated records | runs | best ms | median ms | worst ms | findings |\n"
+        << "|---|---|---|---|---|---|\n"
+        << "| " << bytes.size() / 628 << " | " << runs << " | " << validationTimes.first() << " | "
+        << validationTimes.at(validationTimes.size() / 2) << " | " << validationTimes.last() << " | " << findings
+        << " |\n";
     return 0;
 }

@@ -130,6 +130,10 @@ static int payers(CliContext &c)
         return loaded;
     if (action == QLatin1String("list"))
         return listPayers(c, workspace);
+    // These write the Payer List, which on a fresh system lives in the default folder.
+    if (action == QLatin1String("add") || action == QLatin1String("edit") ||
+        action == QLatin1String("import"))
+        workspace.preferences.makeDefaultDataFolder();
     if (action == QLatin1String("add"))
         return saveEntry(c, workspace, QString(), c.argument(1));
     if (action == QLatin1String("edit"))

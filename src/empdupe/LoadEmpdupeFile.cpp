@@ -7,9 +7,11 @@
 #include "common/ReadWholeFile.h"
 #include "common/Windows1252.h"
 #include "model/PayeeCodes.h"
+#include "model/PayerItems.h"
 #include "model/Report.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tallyfen {
 
@@ -289,19 +291,11 @@ void keepSourceDetails(Report &report, const RecordView &register1, const Record
     b[20] = register2.trimmed(271, 15);
     b[21] = register3.trimmed(278, 76);
     b[23] = register2.trimmed(286, 16);
-    b[24] = identity.trimmed(30, 200);
-    b[25] = identity.trimmed(12, 11);
-    b[26] = identity.trimmed(230, 200);
-    b[27] = identity.trimmed(23, 3);
-    b[28] = identity.trimmed(430, 38);
-    b[29] = identity.trimmed(468, 38);
-    b[30] = identity.trimmed(506, 27);
-    b[31] = identity.trimmed(533, 3);
-    b[32] = identity.trimmed(536, 4);
-    b[33] = identity.trimmed(540, 20);
-    b[34] = identity.trimmed(560, 38);
-    b[35] = identity.trimmed(598, 15);
-    b[36] = identity.trimmed(613, 15);
+    // The IDENTITY record names its fields as the Report names its payer items.
+    for (int item = 0; item < PayerItemCount; ++item) {
+        const LayoutField *field = IdentityLayout.find(payerItemName(PayerItem(item)));
+        b[EmpdupePayerSlot + item] = identity.trimmed(field->position, field->width);
+    }
     report.FileReference() = b[23];
 }
 
@@ -344,7 +338,7 @@ public:
     int warnings = 0;
 
 private:
-    qint32 nextPayeeID();
+    std::optional<qint32> nextPayeeID();
 
     Report &report;
     UserDialogs &dialogs;
@@ -352,13 +346,16 @@ private:
     qint32 lastGiven = 0;
 };
 
-qint32 PayeeLoader::nextPayeeID()
+std::optional<qint32> PayeeLoader::nextPayeeID()
 {
-    qint32 id = counter++;
-    if (report.Payees.contains(id))
-        id = std::max({report.HighestPayeeID(), report.Payees.largestID(), lastGiven}) + 1;
-    lastGiven = id;
-    return id;
+    qint64 id = counter++;
+    // Wider than a Payee ID: a Report whose IDs reach the top of the range must not wrap round.
+    if (report.Payees.contains(qint32(id)))
+        id = qint64(std::max({report.HighestPayeeID(), report.Payees.largestID(), lastGiven})) + 1;
+    if (id > highestAllowedPayeeID)
+        return std::nullopt;
+    lastGiven = qint32(id);
+    return lastGiven;
 }
 
 void PayeeLoader::load(const RecordView &record, int version)
@@ -391,7 +388,15 @@ void PayeeLoader::load(const RecordView &record, int version)
                             identifier.toString());
         return;
     }
-    payee.PayeeID = nextPayeeID();
+    const std::optional<qint32> payeeID = nextPayeeID();
+    if (!payeeID) {
+        ++warnings;
+        dialogs.showMessage(
+            QStringLiteral("A payee of type ") + identifier.toString() +
+            QStringLiteral(" could not be loaded as no Payee ID of at most 9 digits is left."));
+        return;
+    }
+    payee.PayeeID = *payeeID;
     payee.DataSource = QStringLiteral("Loaded from existing EMPDUPE");
     const QString id = QString::number(payee.PayeeID);
     report.Payees.store(std::move(payee));

@@ -4,6 +4,8 @@
 #include "CGenerate1.h"
 #include "CPellory1View.h"
 #include "CSettings.h"
+#include "EmpdupeFindingsDlg.h"
+#include "EmpdupeFindingsDlg.h"
 #include "OnlineHelp.h"
 #include "app/Preferences.h"
 #include "app/RecentFiles.h"
@@ -31,7 +33,7 @@ namespace tallyfen {
 CMainFrame::CMainFrame(ReportDocument &document, Preferences &preferences, UserDialogs &dialogs,
                        RecentFiles *recentFiles, PayerList *payerList, QWidget *parent)
     : QMainWindow(parent), document(document), preferences(preferences), dialogs(dialogs),
-      mainView(new CPellory1View(document, preferences, dialogs, this)), payerList(payerList),
+      mainView(new CPellory1View(document, preferences, dialogs, payerList, this)), payerList(payerList),
       updates(std::make_unique<UpdateCheck>(preferences.store())),
       summary(std::make_unique<EmpdupeSummary>()), recentFiles(recentFiles)
 {
@@ -141,13 +143,17 @@ void CMainFrame::addToolsAndHelpMenus()
                                       &CMainFrame::onRemoveLineBreaks);
     strip->setStatusTip(
         tr("Choose existing EMPDUPE - a new file will be created with any CR's and LF's removed"));
+    QAction *validate =
+        tools->addAction(tr("Validate an EMPDUPE file..."), this, &CMainFrame::onValidateEmpdupe);
+    validate->setStatusTip(
+        tr("Choose an EMPDUPE file from any payroll program and list what is wrong with it"));
 
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     QAction *openHelp =
         help->addAction(tr("&Help"), this, [this] { openOnlineHelp(preferences.helpPage(), dialogs); });
     openHelp->setShortcut(QKeySequence::HelpContents);
     help->addSeparator();
-    help->addAction(tr("&Check For Update"), this, [this] { updates->checkFromMenu(dialogs); });
+    help->addAction(tr("&Check For Update"), this, [this] { updates->startFromMenu(dialogs, this); });
     help->addAction(tr("&Download Update"), this, [this] { openPage(updates->updatesPage()); });
     help->addAction(tr("&Visit Ostrel Website"), this, [this] { openPage(updates->homePage()); });
     help->addSeparator();
@@ -164,7 +170,7 @@ void CMainFrame::onAbout()
 {
     CAboutDlg about(this);
     connect(about.checkForUpdateButton(), &QPushButton::clicked, this,
-            [this] { updates->checkFromMenu(dialogs); });
+            [this] { updates->startFromMenu(dialogs, this); });
     connect(about.downloadUpdateButton(), &QPushButton::clicked, this,
             [this] { openPage(updates->updatesPage()); });
     connect(about.visitWebsiteButton(), &QPushButton::clicked, this,
@@ -182,8 +188,16 @@ void CMainFrame::onPreferences()
 
 void CMainFrame::onRemoveLineBreaks()
 {
-    RemoveLineBreaks(dialogs);
+    RemoveLineBreaks(dialogs, preferences.folder(Preferences::EmpdupeFolder));
     refresh();
+}
+
+void CMainFrame::onValidateEmpdupe()
+{
+    if (const std::optional<ValidatedFile> file = ValidateEmpdupeFile(dialogs)) {
+        EmpdupeFindingsDlg findings(*file, dialogs, this);
+        findings.exec();
+    }
 }
 
 void CMainFrame::onGenerate()

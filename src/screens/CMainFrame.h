@@ -48,6 +48,7 @@ private:
     void onAbout();
     void onPreferences();
     void onRemoveLineBreaks();
+    void onValidateEmpdupe();
     void onGenerate();
     void openPage(const QString &address);
     void addEditMenu();
