@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Times opening and saving a large Report, in process and through tallyfen-cli, and prints a
-# table. Usage: bench/report_file.sh [PAYEES]   (build first with ./test.sh or cmake)
+# table. Usage: bench/report_file.sh [PAYEES] [--one-byte]   (build first with ./test.sh or cmake)
+# --one-byte stores every text in the untagged 8-bit form of older releases.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 payees=${1:-250000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export HOME="$work" XDG_CONFIG_HOME="$work/config"
-build/bench/bench_make_report "$payees" "$work/big.tlyf"
+build/bench/bench_make_report "$payees" "$work/big.tlyf" ${2:-}
 build/bench/bench_report_file "$work/big.tlyf"
 python3 - "$work" <<'PY'
 import resource, subprocess, sys, time

@@ -1,27 +1,33 @@
 // Renders the main window, About, the outline of the process, Preferences and its two name
-// lists, the file reference, the findings of an EMPDUPE file and the INB, ETP and BUS payee
-// screens to PNG files so that their look can be
-// checked at any scale:
+// lists, the file reference, the Payer and Supplier screens, the findings of an EMPDUPE file and
+// the INB, ETP and BUS payee screens to PNG files so that their look can be checked at any scale:
 //   QT_QPA_PLATFORM=offscreen build/tallyfen-render-screens OUTDIR
 //   QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5 build/tallyfen-render-screens OUTDIR   (144 DPI)
 // or tools/render-screens.sh, which does both.
 #include "app/PayeeEditing.h"
+#include "app/PayerMaintenance.h"
 #include "app/Preferences.h"
 #include "app/ReportDocument.h"
 #include "common/SilentDialogs.h"
+#include "model/PayerList.h"
 #include "model/Report.h"
+#include "screens/ApplicationIdentity.h"
 #include "screens/CAboutDlg.h"
+#include "screens/CAddPayer.h"
+#include "screens/CEditPayer.h"
 #include "screens/CFileRef1.h"
 #include "screens/CMainFrame.h"
 #include "screens/CNameList.h"
-#include "screens/CPayeeBUS.h"
-#include "screens/CPayeeETP.h"
-#include "screens/CPayeeINB.h"
+#include "screens/CPayer.h"
+#include "screens/CPayerList.h"
 #include "screens/CSettings.h"
 #include "screens/CSummary.h"
+#include "screens/CSupplier.h"
 #include "screens/EmpdupeFindingsDlg.h"
 #include "screens/EntryBinding.h"
 #include "screens/EntryForm.h"
+#include "screens/PayeeScreen.h"
+#include "screens/PayeeScreens.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,7 +51,7 @@ int main(int argc, char *argv[])
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Tallyfen"));
+    setApplicationIdentity();
     const QString folder = QApplication::arguments().value(1, QStringLiteral("."));
     QDir().mkpath(folder);
     QSettings settings(home.filePath(QStringLiteral("render.ini")), QSettings::IniFormat);
@@ -86,6 +92,61 @@ int main(int argc, char *argv[])
     CFileRef1 reference(report, dialogs);
     save(reference, folder, QStringLiteral("file-reference"));
 
+    PayerList payers;
+    auto payer = [&](const char *name, const char *trading, const char *abn, const char *branch) {
+        CPayers entry;
+        entry.Ref = QStringLiteral("CLIENT-") + QLatin1String(branch);
+        entry.LegalName = QLatin1String(name);
+        entry.TradingName = QLatin1String(trading);
+        entry.ABN = QLatin1String(abn);
+        entry.Branch = QLatin1String(branch);
+        entry.AddressLine1 = QStringLiteral("Level 12, 400 George Street Business Centre");
+        entry.Suburb = QStringLiteral("SYDNEY");
+        entry.State = QStringLiteral("NSW");
+        entry.PCode = QStringLiteral("2000");
+        entry.ContactName = QStringLiteral("Margaret Fitzgerald-Whitehouse");
+        entry.ContactTelephone = QStringLiteral("02 9876 5432");
+        payers.store(entry.key(), entry);
+        return entry;
+    };
+    const CPayers smith =
+        payer("SMITH & JONES BUILDING SERVICES PTY LTD", "Smith & Jones", "51824753556", "001");
+    payer("ACME PLUMBING PTY LTD", "Acme", "53004085616", "001");
+    payer("ZENITH LABOUR HIRE AUSTRALIA PTY LIMITED", "Zenith Staffing Solutions", "33102417032", "002");
+    PayerList::copyIntoReport(smith.key(), smith, report);
+    PayerMaintenance maintenance(payers, preferences, report);
+    CPayer payerScreen(maintenance, report, dialogs, preferences.helpPage());
+    save(payerScreen, folder, QStringLiteral("payer"));
+    CPayerList payerList(maintenance, report, dialogs, preferences.helpPage());
+    save(payerList, folder, QStringLiteral("payer-list"));
+    CAddPayer addPayer(maintenance, report, dialogs, preferences.helpPage());
+    save(addPayer, folder, QStringLiteral("add-payer"));
+    CEditPayer editPayer(maintenance, smith.key(), smith, dialogs, preferences.helpPage());
+    save(editPayer, folder, QStringLiteral("edit-payer"));
+
+    // Every field that has a rule fails, so that every marker shows.
+    report.Supplier = {QStringLiteral("CITY PAYROLL BUREAU."),
+                       QStringLiteral("123"),
+                       QString(),
+                       QStringLiteral("Unit 4"),
+                       QString(),
+                       QString(),
+                       QStringLiteral("12"),
+                       QStringLiteral("FRANCE"),
+                       QString(),
+                       QStringLiteral("PO Box 1"),
+                       QString(),
+                       QString(),
+                       QStringLiteral("99999"),
+                       QStringLiteral("NEW ZEALAND"),
+                       QString(),
+                       QStringLiteral("call me"),
+                       QStringLiteral("fax?"),
+                       QStringLiteral("@nowhere"),
+                       QStringLiteral("GATEWAY-01")};
+    CSupplier supplier(report, settings, dialogs, preferences.helpPage());
+    supplier.accept();
+    save(supplier, folder, QStringLiteral("supplier"));
     // A file from elsewhere, cut short and with faults in its payee record.
     QByteArray empdupe(6 * 628, ' ');
     empdupe.replace(0, 50, "628IDENTREGISTER151824753556P30062024EAPFEMPA012.0");
@@ -101,13 +162,7 @@ int main(int argc, char *argv[])
     const QString manual = QStringLiteral("Manually Added");
     for (const QString type : {QStringLiteral("INB"), QStringLiteral("ETP"), QStringLiteral("BUS")}) {
         PayeeEditing editing(report, type, manual);
-        std::unique_ptr<PayeeScreen> screen;
-        if (type == u"INB")
-            screen = std::make_unique<CPayeeINB>(editing, preferences, dialogs);
-        else if (type == u"ETP")
-            screen = std::make_unique<CPayeeETP>(editing, preferences, dialogs);
-        else
-            screen = std::make_unique<CPayeeBUS>(editing, preferences, dialogs);
+        const std::unique_ptr<PayeeScreen> screen = makePayeeScreen(editing, preferences, dialogs);
         const QString name = QStringLiteral("payee-") + type.toLower();
         save(*screen, folder, name);
         EntryTexts failing;

@@ -136,6 +136,13 @@ Outcome PayerMaintenance::importList(UserDialogs &dialogs)
             "An error has occurred while trying to load \nPayer List data from file - Ref #1016b."));
         return Outcome::Failed;
     case PayerList::ReadResult::ReadFailure:
+        // An empty file says nothing about write access: it is simply not an export file.
+        if (QFileInfo(path).size() == 0) {
+            dialogs.showMessage(
+                QStringLiteral("This file is empty, so it holds no Payers to import.\n\nChoose "
+                               "a Payer List export file made with Export."));
+            return Outcome::Refused;
+        }
         dialogs.showMessage(QStringLiteral("An error has occurred while trying to import Payer List data. "
                                            "\n\nYou may not have permission to Write "
                                            "here. \n\nOpen File > Preferences and select a location for the "

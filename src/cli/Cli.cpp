@@ -27,6 +27,11 @@ QString CliContext::argument(int index) const
     return parser.positionalArguments().value(index);
 }
 
+qsizetype CliContext::argumentCount() const
+{
+    return parser.positionalArguments().size();
+}
+
 bool CliContext::isSet(const QCommandLineOption &option) const
 {
     return parser.isSet(option);
@@ -48,11 +53,27 @@ namespace {
 
 const QList<CliCommand> &commands()
 {
+    // One command a line, in the order of the usage text.
     static const QList<CliCommand> list = {
-        newCommand(),         saveAsCommand(),           showCommand(),           payersCommand(),
-        importCommand(),      exportCommand(),           loadEmpdupeCommand(),    setPayerCommand(),
-        setSupplierCommand(), paymentSummariesCommand(), paymentSummaryCommand(), checkCommand(),
-        generateCommand(),    stripLineBreaksCommand(),  validateCommand(),       checkUpdateCommand(),
+        newCommand(),              //
+        saveAsCommand(),           //
+        showCommand(),             //
+        payersCommand(),           //
+        setPayerCommand(),         //
+        supplierCommand(),         //
+        setSupplierCommand(),      //
+        setRefCommand(),           //
+        changeYearCommand(),       //
+        importCommand(),           //
+        exportCommand(),           //
+        loadEmpdupeCommand(),      //
+        checkCommand(),            //
+        generateCommand(),         //
+        paymentSummariesCommand(), //
+        paymentSummaryCommand(),   //
+        stripLineBreaksCommand(),  //
+        validateCommand(),         //
+        checkUpdateCommand(),      //
     };
     return list;
 }

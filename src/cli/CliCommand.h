@@ -23,6 +23,7 @@ struct CliContext
 
     // The positional argument at index, empty when there is none.
     QString argument(int index) const;
+    qsizetype argumentCount() const;
     bool isSet(const QCommandLineOption &option) const;
     QString value(const QCommandLineOption &option) const;
     // True when --yes was given.

@@ -2,6 +2,8 @@
 
 #include "Cli.h"
 #include "CliWorkspace.h"
+#include "FieldRuleTexts.h"
+#include "JsonInput.h"
 #include "app/PayerMaintenance.h"
 
 #include <QCommandLineParser>
@@ -9,6 +11,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
+
+#include <algorithm>
+#include <optional>
 
 namespace tallyfen {
 
@@ -38,13 +43,85 @@ static int listPayers(CliContext &c, CliWorkspace &workspace)
     return ExitDone;
 }
 
+// The entry's texts from a JSON object keyed as payers list --json prints them; keys the list
+// prints but no screen edits (Key, Date, the reserved texts) are let through unread.
+static std::optional<CPayers> payerFromJson(const QJsonObject &object, CPayers payer, QTextStream &err)
+{
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QString key = it.key();
+        if (key == QLatin1String("Key") || key == QLatin1String("Date"))
+            continue;
+        const auto *name = std::find_if(std::begin(payerFieldNames), std::end(payerFieldNames),
+                                        [&](const char *field) { return key == QLatin1String(field); });
+        if (name == std::end(payerFieldNames)) {
+            err << "A Payer has no field " << key << "; the fields are "
+                << QStringList(std::begin(payerFieldNames), std::end(payerFieldNames))
+                       .join(QStringLiteral(", "))
+                << ".\n";
+            return std::nullopt;
+        }
+        const std::optional<QString> text = jsonText(object, key, err);
+        if (!text)
+            return std::nullopt;
+        payer.*CPayers::texts()[name - std::begin(payerFieldNames)] = *text;
+    }
+    return payer;
+}
+
+// The JSON key of each field of the Add and Edit screens.
+static QString payerJsonKey(PayerEntryField field)
+{
+    static constexpr std::array<const char *, PayerEntryFieldCount> keys = {
+        "Ref",    "LegalName", "TradingName", "ABN",     "Branch",      "AddressLine1",     "AddressLine2",
+        "Suburb", "PCode",     "State",       "Country", "ContactName", "ContactTelephone", "FaxNo"};
+    return QLatin1String(keys[field]);
+}
+
+// Add or Edit with the texts of a JSON file over the entry's own, as the screens save them.
+static int saveEntry(CliContext &c, CliWorkspace &workspace, const QString &key, const QString &file)
+{
+    const std::optional<QJsonObject> object = readJsonObject(file, c.err);
+    if (!object)
+        return ExitRefused;
+    const CPayers *existing = key.isEmpty() ? nullptr : workspace.payerList.find(key);
+    if (!key.isEmpty() && !existing) {
+        c.err << "There is no Payer with the key " << key << " in the Payer List.\n";
+        return ExitRefused;
+    }
+    const std::optional<CPayers> payer = payerFromJson(*object, existing ? *existing : CPayers(), c.err);
+    if (!payer)
+        return ExitRefused;
+    PayerMaintenance maintenance(workspace.payerList, workspace.preferences, workspace.report);
+    if (!maintenance.probe(workspace.dialogs))
+        return ExitRefused;
+    PayerTexts texts = PayerMaintenance::textsOf(*payer);
+    const PayerMaintenance::EntryResult result = key.isEmpty()
+                                                     ? maintenance.add(texts, workspace.dialogs)
+                                                     : maintenance.edit(key, texts, workspace.dialogs);
+    for (int i = 0; i < PayerEntryFieldCount; ++i) {
+        const auto field = PayerEntryField(i);
+        if (fieldFailed(result.findings, payerEntryFieldName(field)))
+            c.err << payerJsonKey(field) << ": " << payerFieldRule(field) << '\n';
+    }
+    if (result.outcome != Outcome::Done)
+        return ExitRefused;
+    if (key.isEmpty())
+        c.out << workspace.report.LastEditedPayerKey() << '\n';
+    return ExitDone;
+}
+
 static int payers(CliContext &c)
 {
-    const QStringList args = c.parser.positionalArguments();
-    const QString action = args.value(0);
-    const bool takesFile = action == QLatin1String("export") || action == QLatin1String("import");
-    if (!(action == QLatin1String("list") && args.size() == 1) && !(takesFile && args.size() == 2)) {
-        c.err << "Usage: tallyfen-cli payers list [--json] | export FILE | import FILE [--yes]\n";
+    const QString action = c.argument(0);
+    const qsizetype count = c.argumentCount();
+    const QList<std::pair<const char *, qsizetype>> actions = {{"list", 1}, {"export", 2}, {"import", 2},
+                                                               {"add", 2},  {"edit", 3},   {"remove", 2}};
+    if (std::none_of(actions.begin(), actions.end(), [&](const auto &known) {
+            return action == QLatin1String(known.first) && count == known.second;
+        })) {
+        c.err << "Usage: tallyfen-cli payers list [--json] | export FILE | import FILE [--yes] | add FILE | "
+                 "edit "
+                 "KEY FILE | remove KEY [--yes]\n";
         return ExitUsage;
     }
     CliWorkspace workspace(c);
@@ -52,8 +129,23 @@ static int payers(CliContext &c)
         return loaded;
     if (action == QLatin1String("list"))
         return listPayers(c, workspace);
+    // These write the Payer List, which on a fresh system lives in the default folder.
+    if (action == QLatin1String("add") || action == QLatin1String("edit") ||
+        action == QLatin1String("import"))
+        workspace.preferences.makeDefaultDataFolder();
+    if (action == QLatin1String("add"))
+        return saveEntry(c, workspace, QString(), c.argument(1));
+    if (action == QLatin1String("edit"))
+        return saveEntry(c, workspace, c.argument(1), c.argument(2));
     PayerMaintenance maintenance(workspace.payerList, workspace.preferences, workspace.report);
-    workspace.dialogs.queuePath(args.at(1));
+    if (action == QLatin1String("remove")) {
+        if (!workspace.payerList.contains(c.argument(1))) {
+            c.err << "There is no Payer with the key " << c.argument(1) << " in the Payer List.\n";
+            return ExitRefused;
+        }
+        return maintenance.remove(c.argument(1), workspace.dialogs) == Outcome::Done ? ExitDone : ExitRefused;
+    }
+    workspace.dialogs.queuePath(c.argument(1));
     const Outcome outcome = action == QLatin1String("export") ? maintenance.exportList(workspace.dialogs)
                                                               : maintenance.importList(workspace.dialogs);
     return outcome == Outcome::Done ? ExitDone : ExitRefused;
@@ -77,8 +169,9 @@ static int setPayer(CliContext &c)
 CliCommand payersCommand()
 {
     return {"payers",
-            "list|export|import [FILE]",
-            "List the Payer List, export it to a file, or import entries from an exported file.",
+            "list|export FILE|import FILE|add FILE|edit KEY FILE|remove KEY",
+            "List the Payer List, export it, import an exported file, or add, edit or remove one Payer "
+            "(FILE holds a JSON object keyed as list --json prints).",
             {QCommandLineOption(QStringLiteral("json"), QStringLiteral("List as JSON.")), yesOption()},
             -1,
             payers};

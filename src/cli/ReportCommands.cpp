@@ -4,6 +4,7 @@
 #include "CliWorkspace.h"
 #include "ReportJson.h"
 #include "app/YearChoice.h"
+#include "checks/FieldRules.h"
 
 #include <QTextStream>
 
@@ -11,22 +12,27 @@
 
 namespace tallyfen {
 
+static const QCommandLineOption yearOption(QStringLiteral("year"),
+                                           QStringLiteral("Year ended 30 June, 2012 to 2027."),
+                                           QStringLiteral("YYYY"));
+
+static int badYear(CliContext &c)
+{
+    c.err << "The year must be one of " << reportYearChoices().join(QStringLiteral(", ")) << ".\n";
+    return ExitUsage;
+}
+
 CliCommand newCommand()
 {
-    static const QCommandLineOption year(
-        QStringLiteral("year"), QStringLiteral("Year ended 30 June, 2012 to 2027."), QStringLiteral("YYYY"));
     return {"new",
             "REPORT",
             "Write an empty Report for a financial year.",
-            {year, yesOption()},
+            {yearOption, yesOption()},
             1,
             [](CliContext &c) {
                 CliWorkspace workspace(c);
-                if (!applyReportYear(workspace.report, c.value(year), workspace.dialogs)) {
-                    c.err << "The year must be one of " << reportYearChoices().join(QStringLiteral(", "))
-                          << ".\n";
-                    return int(ExitUsage);
-                }
+                if (!applyReportYear(workspace.report, c.value(yearOption), workspace.dialogs))
+                    return badYear(c);
                 return workspace.saveAs(c.argument(0));
             }};
 }
@@ -68,6 +74,64 @@ CliCommand showCommand()
                 c.out.flush();
                 return opened;
             }};
+}
+
+CliCommand setRefCommand()
+{
+    return {"set-ref",
+            "REPORT TEXT",
+            "Set the Report's optional file reference; an empty TEXT clears it.",
+            {yesOption()},
+            2,
+            [](CliContext &c) {
+                return changeReport(c, [&](CliWorkspace &workspace) {
+                    QString tidied;
+                    if (!fileReferenceRule(c.argument(1), &tidied)) {
+                        workspace.dialogs.showMessage(fileReferenceMessage);
+                        return ExitRefused;
+                    }
+                    workspace.report.FileReference() = tidied;
+                    return ExitDone;
+                });
+            }};
+}
+
+// Change Year: asks first, then the year choice and the new periods of every payee.
+static int changeYear(CliContext &c)
+{
+    const QString year = c.value(yearOption);
+    if (!reportYearChoices().contains(year))
+        return badYear(c);
+    return changeReport(c, [&](CliWorkspace &workspace) {
+        Report &report = workspace.report;
+        if (report.Payer[PayerName].isEmpty()) {
+            workspace.dialogs.showMessage(QStringLiteral("Please select a Payer first."));
+            return ExitRefused;
+        }
+        if (workspace.dialogs.askQuestion(
+                QStringLiteral(
+                    "Once a Year is set, it cannot and should not normally be changed. \r\n\r\nThe "
+                    "year will be changed to %1, all From and To dates of the INB and BUS payees "
+                    "will become 1 July and 30 June of that year, and every payee will need to be "
+                    "checked again.\r\n\r\nDo you want to change the year?")
+                    .arg(year)) != UserDialogs::Answer::Yes)
+            return ExitRefused;
+        beginYearChange(report);
+        chooseReportYear(report, year, workspace.dialogs);
+        finishYearChange(report);
+        return ExitDone;
+    });
+}
+
+CliCommand changeYearCommand()
+{
+    return {"change-year",
+            "REPORT",
+            "Change the year of a Report: payee periods move to the new year and every "
+            "payee needs checking again.",
+            {yearOption, yesOption()},
+            1,
+            changeYear};
 }
 
 } // namespace tallyfen

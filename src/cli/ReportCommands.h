@@ -9,4 +9,8 @@ CliCommand newCommand();
 CliCommand saveAsCommand();
 CliCommand showCommand();
 
+// set-ref and change-year: the Report's file reference and year.
+CliCommand setRefCommand();
+CliCommand changeYearCommand();
+
 } // namespace tallyfen

@@ -11,6 +11,7 @@
 #include "model/Report.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tallyfen {
 
@@ -337,7 +338,7 @@ public:
     int warnings = 0;
 
 private:
-    qint32 nextPayeeID();
+    std::optional<qint32> nextPayeeID();
 
     Report &report;
     UserDialogs &dialogs;
@@ -345,13 +346,16 @@ private:
     qint32 lastGiven = 0;
 };
 
-qint32 PayeeLoader::nextPayeeID()
+std::optional<qint32> PayeeLoader::nextPayeeID()
 {
-    qint32 id = counter++;
-    if (report.Payees.contains(id))
-        id = std::max({report.HighestPayeeID(), report.Payees.largestID(), lastGiven}) + 1;
-    lastGiven = id;
-    return id;
+    qint64 id = counter++;
+    // Wider than a Payee ID: a Report whose IDs reach the top of the range must not wrap round.
+    if (report.Payees.contains(qint32(id)))
+        id = qint64(std::max({report.HighestPayeeID(), report.Payees.largestID(), lastGiven})) + 1;
+    if (id > highestAllowedPayeeID)
+        return std::nullopt;
+    lastGiven = qint32(id);
+    return lastGiven;
 }
 
 void PayeeLoader::load(const RecordView &record, int version)
@@ -384,7 +388,15 @@ void PayeeLoader::load(const RecordView &record, int version)
                             identifier.toString());
         return;
     }
-    payee.PayeeID = nextPayeeID();
+    const std::optional<qint32> payeeID = nextPayeeID();
+    if (!payeeID) {
+        ++warnings;
+        dialogs.showMessage(
+            QStringLiteral("A payee of type ") + identifier.toString() +
+            QStringLiteral(" could not be loaded as no Payee ID of at most 9 digits is left."));
+        return;
+    }
+    payee.PayeeID = *payeeID;
     payee.DataSource = QStringLiteral("Loaded from existing EMPDUPE");
     const QString id = QString::number(payee.PayeeID);
     report.Payees.store(std::move(payee));

@@ -13,7 +13,7 @@ namespace tallyfen {
 
 const QString PayerList::fileName = QStringLiteral("LivePayerList.mpl");
 
-const CPayers *PayerList::find(const QString &key) const
+const CPayers *PayerList::find(const QString &key) const &
 {
     auto it = entries.find(key);
     return it == entries.end() ? nullptr : &it->second;

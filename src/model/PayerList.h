@@ -20,7 +20,9 @@ public:
     using Container = std::map<QString, CPayers>;
     static const QString fileName;
 
-    const CPayers *find(const QString &key) const;
+    const CPayers *find(const QString &key) const &;
+    // An entry of a list about to be destroyed would dangle.
+    const CPayers *find(const QString &key) const && = delete;
     bool contains(const QString &key) const { return entries.count(key) != 0; }
     void store(const QString &key, const CPayers &payer) { entries.insert_or_assign(key, payer); }
     void remove(const QString &key) { entries.erase(key); }

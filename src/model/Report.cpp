@@ -59,7 +59,7 @@ QString newPayeeIDProblem(qint64 payeeID, const PayeeMap &payees)
 {
     if (payeeID == 0)
         return QStringLiteral("You must provide a unique Payee ID number.");
-    if (payeeID > 999999999)
+    if (payeeID > highestAllowedPayeeID)
         return QStringLiteral("The unique Payee ID number must be less than 10 digits.");
     if (payees.contains(qint32(payeeID)))
         return QStringLiteral("This Unique Payee ID already exists - please choose another.");

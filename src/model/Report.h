@@ -152,6 +152,9 @@ public:
     void storePayee(const CCards &record);
 };
 
+// A Payee ID has at most nine digits.
+inline constexpr qint32 highestAllowedPayeeID = 999999999;
+
 // The message that refuses a Payee ID typed for a new payee, or an empty text when it is fine.
 QString newPayeeIDProblem(qint64 payeeID, const PayeeMap &payees);
 

@@ -3,6 +3,7 @@
 #include "ArchiveReader.h"
 #include "ArchiveWriter.h"
 #include "Report.h"
+#include "ReportLayout.h"
 #include "common/SaveWholeFile.h"
 
 #include <QBuffer>
@@ -22,63 +23,6 @@ QString ReportFile::yearNote()
     return QStringLiteral("Note: This Version supports the 2012 year for INB type payment summaries only.");
 }
 
-namespace {
-
-template <class Archive, class Array> void values(Archive &ar, Array &array)
-{
-    for (auto &item : array)
-        ar.value(item);
-}
-
-template <class Archive, class Record> void payeeFields(Archive &ar, Record &record)
-{
-    for (const CCards::Field &field : CCards::fields()) {
-        if (field.isText())
-            ar.value(record.*field.text);
-        else
-            ar.value(record.*field.number);
-    }
-}
-
-// Rows 2 to 18 of the file, after the signature. Report is const for writing.
-template <class Archive, class R> void serialize(Archive &ar, R &report)
-{
-    values(ar, report.IntSlots);
-    values(ar, report.TextSlots);
-    values(ar, report.PayerSnapshot);
-    values(ar, report.SupplierSnapshot);
-    values(ar, report.Supplier);
-    ar.value(report.ReservedTexts[0]);
-    values(ar, report.Payer);
-    for (int i = 1; i < Report::ReservedTextCount; ++i)
-        ar.value(report.ReservedTexts[i]);
-    ar.value(report.PayerRef);
-    values(ar, report.Dates);
-    ar.value(report.ReportYear);
-    ar.value(report.PriorYear);
-    ar.value(report.ReportYearNumber);
-
-    if constexpr (Archive::isReading) {
-        qint32 count = 0;
-        ar.value(count);
-        // The count is not trusted for allocation: records are read until it is reached or
-        // the bytes run out.
-        for (qint32 i = 0; i < count && ar.ok(); ++i) {
-            CCards record;
-            payeeFields(ar, record);
-            if (ar.ok())
-                report.Payees.store(std::move(record));
-        }
-    } else {
-        ar.value(qint32(report.Payees.count()));
-        for (const auto &entry : report.Payees)
-            payeeFields(ar, entry.second);
-    }
-    values(ar, report.EmpdupeSlots);
-}
-
-} // namespace
-
 ReportFile::ReadResult ReportFile::readBytes(QByteArrayView bytes, Report &report, UserDialogs &dialogs)
 {
     ArchiveReader ar(bytes);
@@ -90,7 +34,7 @@ ReportFile::ReadResult ReportFile::readBytes(QByteArrayView bytes, Report &repor
             dialogs.showMessage(QStringLiteral("Wrong Format, cannot open this file."));
             return ReadResult::WrongFormat;
         }
-        serialize(ar, report);
+        serializeReport(ar, report);
     }
 
     const bool is2012 = report.ReportYear == QLatin1String("2012");
@@ -136,7 +80,7 @@ static bool writeTo(QIODevice &device, const Report &report)
 {
     ArchiveWriter ar(device);
     ar.value(ReportFile::signature);
-    serialize(ar, report);
+    serializeReport(ar, report);
     return ar.flush();
 }
 

@@ -4,36 +4,15 @@
 #include "PaymentSummaryFields.h"
 #include "PaymentSummaryTemplates.h"
 #include "common/SaveWholeFile.h"
+#include "common/WriteAccess.h"
 #include "model/Report.h"
 
 #include <QDir>
 #include <QFile>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace tallyfen {
 
 namespace {
-
-enum class FolderAccess { Writable, Denied, Failed };
-
-// Proves write access by making and removing a probe file, as the other folders of the program
-// are proved. A probe file that is there already is somebody's: it is left untouched.
-FolderAccess probeFolder(const QString &folder)
-{
-    const QByteArray probe = QFile::encodeName(folder + QLatin1String("/mytemp.foo"));
-    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    if (fd < 0) {
-        if (errno == EEXIST && ::access(probe.constData(), W_OK) == 0)
-            return FolderAccess::Writable;
-        return errno == EACCES || errno == EPERM ? FolderAccess::Denied : FolderAccess::Failed;
-    }
-    ::close(fd);
-    ::unlink(probe.constData());
-    return FolderAccess::Writable;
-}
 
 const QString folderCaption = QStringLiteral("Please select a folder for saving Payment Summaries:");
 
@@ -74,14 +53,14 @@ Outcome PaymentSummaries::generateAll(const AskBatchSettings &askSettings)
     const QString folder = dialogs.folderName(folderCaption, options.pdfFolder);
     if (folder.isEmpty())
         return Outcome::Cancelled;
-    switch (probeFolder(folder)) {
-    case FolderAccess::Writable:
+    switch (probeWriteAccess(folder)) {
+    case WriteAccess::Granted:
         break;
-    case FolderAccess::Denied:
+    case WriteAccess::Denied:
         dialogs.showMessage(QStringLiteral("Sorry1 - you do not seem to have write access to this \n"
                                            "folder, please try a different location."));
         return Outcome::Refused;
-    case FolderAccess::Failed:
+    case WriteAccess::Failed:
         dialogs.showMessage(QStringLiteral("Sorry3 - you do not seem to have write access to this \n"
                                            "folder, please try a different location."));
         return Outcome::Refused;

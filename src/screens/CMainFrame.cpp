@@ -33,7 +33,7 @@ namespace tallyfen {
 CMainFrame::CMainFrame(ReportDocument &document, Preferences &preferences, UserDialogs &dialogs,
                        RecentFiles *recentFiles, PayerList *payerList, QWidget *parent)
     : QMainWindow(parent), document(document), preferences(preferences), dialogs(dialogs),
-      mainView(new CPellory1View(document, preferences, dialogs, this)), payerList(payerList),
+      mainView(new CPellory1View(document, preferences, dialogs, payerList, this)), payerList(payerList),
       updates(std::make_unique<UpdateCheck>(preferences.store())),
       summary(std::make_unique<EmpdupeSummary>()), recentFiles(recentFiles)
 {
@@ -153,7 +153,7 @@ void CMainFrame::addToolsAndHelpMenus()
         help->addAction(tr("&Help"), this, [this] { openOnlineHelp(preferences.helpPage(), dialogs); });
     openHelp->setShortcut(QKeySequence::HelpContents);
     help->addSeparator();
-    help->addAction(tr("&Check For Update"), this, [this] { updates->checkFromMenu(dialogs); });
+    help->addAction(tr("&Check For Update"), this, [this] { updates->startFromMenu(dialogs, this); });
     help->addAction(tr("&Download Update"), this, [this] { openPage(updates->updatesPage()); });
     help->addAction(tr("&Visit Ostrel Website"), this, [this] { openPage(updates->homePage()); });
     help->addSeparator();
@@ -170,7 +170,7 @@ void CMainFrame::onAbout()
 {
     CAboutDlg about(this);
     connect(about.checkForUpdateButton(), &QPushButton::clicked, this,
-            [this] { updates->checkFromMenu(dialogs); });
+            [this] { updates->startFromMenu(dialogs, this); });
     connect(about.downloadUpdateButton(), &QPushButton::clicked, this,
             [this] { openPage(updates->updatesPage()); });
     connect(about.visitWebsiteButton(), &QPushButton::clicked, this,
@@ -188,7 +188,7 @@ void CMainFrame::onPreferences()
 
 void CMainFrame::onRemoveLineBreaks()
 {
-    RemoveLineBreaks(dialogs);
+    RemoveLineBreaks(dialogs, preferences.folder(Preferences::EmpdupeFolder));
     refresh();
 }
 

@@ -3,6 +3,7 @@
 #include "EntryForm.h"
 #include "PayeeFieldTables.h"
 #include "app/Preferences.h"
+#include "model/PayeeCodes.h"
 
 #include <QComboBox>
 
@@ -22,7 +23,7 @@ CPayeeBUS::CPayeeBUS(PayeeEditing &editing, const Preferences &preferences, User
 void CPayeeBUS::enableIdentifier()
 {
     const auto *paymentType = qobject_cast<QComboBox *>(form().input(QStringLiteral("BusPaymentType")));
-    const bool byAbn = paymentType->currentText() == u"Voluntary Agreement";
+    const bool byAbn = paymentType->currentText() == VoluntaryAgreement;
     form().input(QStringLiteral("ABN"))->setEnabled(byAbn);
     form().input(QStringLiteral("TFN"))->setEnabled(!byAbn);
 }

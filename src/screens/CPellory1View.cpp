@@ -3,9 +3,12 @@
 #include "CDateSet1.h"
 #include "CFileRef1.h"
 #include "COrigEmp.h"
+#include "CPayer.h"
 #include "CSummary.h"
+#include "CSupplier.h"
 #include "ChangeYear.h"
 #include "OnlineHelp.h"
+#include "app/PayerMaintenance.h"
 #include "app/Preferences.h"
 #include "app/ReportDocument.h"
 #include "app/YearChoice.h"
@@ -32,11 +35,13 @@ static void makeBlue(QWidget *widget)
 }
 
 CPellory1View::CPellory1View(ReportDocument &document, Preferences &preferences, UserDialogs &dialogs,
-                             QWidget *parent)
-    : QWidget(parent), document(document), preferences(preferences), dialogs(dialogs)
+                             PayerList *payerList, QWidget *parent)
+    : QWidget(parent), document(document), preferences(preferences), dialogs(dialogs), payerList(payerList)
 {
     auto button = [this](const char *text, const char *tip) {
         auto *b = new QPushButton(QLatin1String(text), this);
+        // The blanks only indent the caption; a screen reader should not say them.
+        b->setAccessibleName(b->text().trimmed());
         if (tip)
             b->setToolTip(QLatin1String(tip));
         return b;
@@ -50,6 +55,13 @@ CPellory1View::CPellory1View(ReportDocument &document, Preferences &preferences,
     auto label = [this](const QString &text = QString()) {
         auto *l = new QLabel(text, this);
         l->setWordWrap(true);
+        return l;
+    };
+    // A box is named by its label, without the colon.
+    auto labelFor = [](QLineEdit *box, const QString &text, QWidget *parent) {
+        auto *l = new QLabel(text, parent);
+        l->setBuddy(box);
+        box->setAccessibleName(text.endsWith(u':') ? text.chopped(1) : text);
         return l;
     };
 
@@ -73,9 +85,10 @@ CPellory1View::CPellory1View(ReportDocument &document, Preferences &preferences,
         button("Original EMPDUPE File Details", "Click to Load data from an existing EMPDUPE file");
     helpButton = button("Help", "Click to open online help in browser window");
     outlineButton = button("How to use Tallyfen", "Click to view an outline of the Tallyfen process");
-    // The Payer, Payee List, Supplier and Data Review screens are not part of this program yet.
-    for (QPushButton *notYet : {payerButton, payeesButton, supplierButton, reviewButton})
+    // The Payee List and Data Review screens are not part of this program yet.
+    for (QPushButton *notYet : {payeesButton, reviewButton})
         notYet->setEnabled(false);
+    payerButton->setEnabled(payerList != nullptr);
     for (QPushButton *step :
          {payerButton, yearButton, payeesButton, supplierButton, refButton, reviewButton, generateButton})
         step->setStyleSheet(QStringLiteral("text-align: left; padding: 4px 8px;"));
@@ -89,6 +102,8 @@ CPellory1View::CPellory1View(ReportDocument &document, Preferences &preferences,
     payeesBox = box();
     toBeCheckedBox = box();
     refBox = box();
+    // The Ref No. box has no label of its own: the step beside it names it.
+    refBox->setAccessibleName(QStringLiteral("Ref No."));
 
     auto *title = new QLabel(QStringLiteral("Payment Summaries and EMPDUPE"), this);
     auto *subtitle = new QLabel(QStringLiteral("(Payment Summary Annual Report - PSAR)"), this);
@@ -113,7 +128,7 @@ CPellory1View::CPellory1View(ReportDocument &document, Preferences &preferences,
     auto *yearRow = new QWidget(group);
     auto *yearLayout = new QHBoxLayout(yearRow);
     yearLayout->setContentsMargins(0, 0, 0, 0);
-    yearLayout->addWidget(new QLabel(QStringLiteral("Year ended 30 June:"), yearRow));
+    yearLayout->addWidget(labelFor(yearBox, QStringLiteral("Year ended 30 June:"), yearRow));
     yearLayout->addWidget(yearBox);
     yearLayout->addWidget(changeYearButton);
     addRow(1, yearButton, yearRow);
@@ -121,9 +136,10 @@ CPellory1View::CPellory1View(ReportDocument &document, Preferences &preferences,
     auto *payeesRow = new QWidget(group);
     auto *payeesLayout = new QGridLayout(payeesRow);
     payeesLayout->setContentsMargins(0, 0, 0, 0);
-    payeesLayout->addWidget(new QLabel(QStringLiteral("Payees included:"), payeesRow), 0, 0);
+    payeesLayout->addWidget(labelFor(payeesBox, QStringLiteral("Payees included:"), payeesRow), 0, 0);
     payeesLayout->addWidget(payeesBox, 0, 1);
-    payeesLayout->addWidget(new QLabel(QStringLiteral("Payees to be Checked:"), payeesRow), 1, 0);
+    payeesLayout->addWidget(labelFor(toBeCheckedBox, QStringLiteral("Payees to be Checked:"), payeesRow), 1,
+                            0);
     payeesLayout->addWidget(toBeCheckedBox, 1, 1);
     addRow(2, payeesButton, payeesRow);
     addRow(3, supplierButton, supplierLabel);
@@ -145,6 +161,8 @@ CPellory1View::CPellory1View(ReportDocument &document, Preferences &preferences,
     layout->addLayout(bottom);
     layout->addStretch(1);
 
+    connect(payerButton, &QPushButton::clicked, this, &CPellory1View::onPayer);
+    connect(supplierButton, &QPushButton::clicked, this, &CPellory1View::onSupplier);
     connect(yearButton, &QPushButton::clicked, this, &CPellory1View::onYear);
     connect(changeYearButton, &QPushButton::clicked, this, &CPellory1View::onChangeYear);
     connect(refButton, &QPushButton::clicked, this, &CPellory1View::onRefNo);
@@ -199,6 +217,27 @@ void CPellory1View::afterStep()
 {
     RefreshReportStatus();
     Q_EMIT reportChanged();
+}
+
+void CPellory1View::onPayer()
+{
+    CommitViewFields();
+    PayerMaintenance maintenance(*payerList, preferences, document.report());
+    CPayer payer(maintenance, document.report(), dialogs, preferences.helpPage(), this);
+    payer.exec();
+    if (payer.changedReport())
+        document.setModified();
+    afterStep();
+}
+
+void CPellory1View::onSupplier()
+{
+    CommitViewFields();
+    CSupplier supplier(document.report(), preferences.store(), dialogs, preferences.helpPage(), this);
+    supplier.exec();
+    if (supplier.changedReport())
+        document.setModified();
+    afterStep();
 }
 
 void CPellory1View::onYear()

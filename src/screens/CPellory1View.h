@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace tallyfen {
 
+class PayerList;
 class Preferences;
 class ReportDocument;
 class UserDialogs;
@@ -22,8 +23,9 @@ class CPellory1View : public QWidget
     Q_OBJECT
 
 public:
+    // Without a Payer List there is no Payer to choose, so step 1 stays disabled.
     CPellory1View(ReportDocument &document, Preferences &preferences, UserDialogs &dialogs,
-                  QWidget *parent = nullptr);
+                  PayerList *payerList = nullptr, QWidget *parent = nullptr);
 
     // Reads the Year and Ref No. boxes back into the Report.
     void CommitViewFields();
@@ -45,6 +47,8 @@ Q_SIGNALS:
     void loadEmpdupeRequested();
 
 private:
+    void onPayer();
+    void onSupplier();
     void onYear();
     void onChangeYear();
     void onRefNo();
@@ -56,6 +60,7 @@ private:
     ReportDocument &document;
     Preferences &preferences;
     UserDialogs &dialogs;
+    PayerList *payerList;
     ReportStatus shown;
 };
 

@@ -25,7 +25,8 @@ QStringList numberedChoices(int first, int last)
     return choices;
 }
 
-// Room for a number of average characters plus the frame and margins of a line edit.
+// Room for a number of average characters plus the frame and margins of a line edit. Texts
+// typed in capitals need about a third more.
 int widthFor(const QWidget *widget, int characters)
 {
     return widget->fontMetrics().averageCharWidth() * characters + widget->fontMetrics().height();
@@ -60,7 +61,8 @@ QWidget *EntryForm::buildGroup(const EntryGroup &group)
     auto *grid = new QGridLayout(box);
     if (group.title.isEmpty())
         grid->setContentsMargins(0, 0, 0, 0);
-    grid->setColumnStretch(1, 1);
+    // Inputs keep their widths and each marker stands just after the widest input of its group.
+    grid->setColumnStretch(3, 1);
     for (const EntryField &field : group.fields) {
         table.append(field);
         const int line = grid->rowCount();
@@ -117,6 +119,8 @@ QWidget *EntryForm::buildInput(const EntryField &field, QWidget *parent, const Q
         // Typed text is the field's value; it never becomes a new choice.
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->addItems(choices);
+        // Nothing is chosen until a record says so.
+        combo->setCurrentIndex(-1);
         if (field.kind == EntryField::Kind::DateParts || field.width > 0) {
             int longest = field.width;
             // An editable list of long names keeps its width; its popup widens to show them.

@@ -1,5 +1,7 @@
 #include "PayeeFieldTables.h"
 
+#include "model/PayeeCodes.h"
+
 namespace tallyfen {
 
 const QString otherNilGroupTitle = QStringLiteral("Other - If 'nil' enter 0");
@@ -19,6 +21,38 @@ EntryField amount(const QString &name, const QString &label, const QString &help
 EntryField payeeAmount(const QString &name, const QString &label, const QString &what)
 {
     return amount(name, label, QStringLiteral("Enter Payee's %1 (whole dollars only)").arg(what));
+}
+
+template <std::size_t N> QStringList choicesOf(const std::array<QStringView, N> &codes)
+{
+    QStringList choices;
+    for (QStringView code : codes)
+        choices.append(code.toString());
+    return choices;
+}
+
+QStringList incomeTypeChoices()
+{
+    QStringList choices;
+    for (const IncomeTypeCode &type : IncomeTypes)
+        choices.append(type.name.toString());
+    return choices;
+}
+
+QStringList busPaymentTypeChoices()
+{
+    QStringList choices;
+    for (const BusPaymentTypeCode &type : BusPaymentTypes)
+        choices.append(type.name.toString());
+    return choices;
+}
+
+// The blank exemption is shown as "-".
+QStringList fbtExemptChoices()
+{
+    QStringList choices = choicesOf(FbtExemptCodes);
+    choices.replace(choices.indexOf(QStringLiteral(" ")), QStringLiteral("-"));
+    return choices;
 }
 
 QStringList yearsDownFrom(int last, int first)
@@ -87,12 +121,9 @@ EntryGroup payeeGroup(const QList<EntryField> &typeFields, int column = 0)
          14,
          {}}};
     fields += typeFields;
-    fields.append({QStringLiteral("OriginalAmended"),
-                   QStringLiteral("Original/Amended:"),
+    fields.append({QStringLiteral("OriginalAmended"), QStringLiteral("Original/Amended:"),
                    QStringLiteral("Select O if original payment summary or A if amended"),
-                   Kind::EditableChoice,
-                   2,
-                   {QStringLiteral("O"), QStringLiteral("A")}});
+                   Kind::EditableChoice, 2, choicesOf(AmendmentIndicators)});
     return {QStringLiteral("Payee"), fields, column};
 }
 
@@ -145,14 +176,9 @@ EntryGroup addressGroup(int column)
           Kind::Text,
           20,
           {}},
-         {QStringLiteral("State"),
-          QStringLiteral("State:"),
+         {QStringLiteral("State"), QStringLiteral("State:"),
           QStringLiteral("Choose from dropdown list, the state or territory for the address of the Payee"),
-          Kind::EditableChoice,
-          4,
-          {QStringLiteral("ACT"), QStringLiteral("NSW"), QStringLiteral("NT"), QStringLiteral("QLD"),
-           QStringLiteral("SA"), QStringLiteral("TAS"), QStringLiteral("VIC"), QStringLiteral("WA"),
-           QStringLiteral("OTH")}},
+          Kind::EditableChoice, 4, choicesOf(StateCodes)},
          {QStringLiteral("Postcode"),
           QStringLiteral("Postcode:"),
           QStringLiteral("Enter 4 digit postcode for the address of the Payee"),
@@ -192,15 +218,10 @@ EntryField rescField()
 QList<EntryGroup> inbFieldTable(int reportYear, const QStringList &allowanceNames,
                                 const QStringList &organisationNames)
 {
-    const EntryGroup payee =
-        payeeGroup({{QStringLiteral("IncomeType"),
-                     QStringLiteral("Income Type:"),
-                     QStringLiteral("Select Income Type from available choices"),
-                     Kind::EditableChoice,
-                     0,
-                     {QStringLiteral("Salary or Wages"), QStringLiteral("Non-Super Pension or Annuity"),
-                      QStringLiteral("Working Holiday Maker")}},
-                    tfnField(false)});
+    const EntryGroup payee = payeeGroup({{QStringLiteral("IncomeType"), QStringLiteral("Income Type:"),
+                                          QStringLiteral("Select Income Type from available choices"),
+                                          Kind::EditableChoice, 0, incomeTypeChoices()},
+                                         tfnField(false)});
     const QString accruedIn =
         QStringLiteral("For Lump Sum E, show amount accrued in this period  (whole dollars only)");
     const EntryGroup payments = {
@@ -209,12 +230,9 @@ QList<EntryGroup> inbFieldTable(int reportYear, const QStringList &allowanceName
          payeeAmount("CDEP", QStringLiteral("CDEP:"), QStringLiteral("CDEP")),
          payeeAmount("TaxWithheld", QStringLiteral("Tax Withheld:"), QStringLiteral("Tax Withheld")),
          payeeAmount("LumpSumA", QStringLiteral("Lump Sum A:"), QStringLiteral("Lump Sum A")),
-         {QStringLiteral("LumpSumAType"),
-          QStringLiteral("Lump Sum A Type:"),
-          QStringLiteral("For Lump Sum A, choose R or T from dropdown list"),
-          Kind::EditableChoice,
-          2,
-          {QStringLiteral(" "), QStringLiteral("R"), QStringLiteral("T")}},
+         {QStringLiteral("LumpSumAType"), QStringLiteral("Lump Sum A Type:"),
+          QStringLiteral("For Lump Sum A, choose R or T from dropdown list"), Kind::EditableChoice, 2,
+          choicesOf(LumpSumATypes)},
          payeeAmount("LumpSumB", QStringLiteral("Lump Sum B:"), QStringLiteral("Lump Sum B")),
          payeeAmount("LumpSumD", QStringLiteral("Lump Sum D:"), QStringLiteral("Lump Sum D")),
          payeeAmount("LumpSumE", QStringLiteral("Lump Sum E:"), QStringLiteral("Lump Sum E")),
@@ -243,12 +261,9 @@ QList<EntryGroup> inbFieldTable(int reportYear, const QStringList &allowanceName
         otherNilGroupTitle,
         {amount("RFBT", QStringLiteral("RFBT:"),
                 QStringLiteral("Enter Payee's Reportable Fringe Benefits Amount (whole dollars only)")),
-         {QStringLiteral("FbtExempt"),
-          QStringLiteral("Exempt s57A:"),
-          QStringLiteral("If RFBT > 0, is this Payer Exempt from FBT under s57A?"),
-          Kind::EditableChoice,
-          2,
-          {QStringLiteral("-"), QStringLiteral("Y"), QStringLiteral("N")}},
+         {QStringLiteral("FbtExempt"), QStringLiteral("Exempt s57A:"),
+          QStringLiteral("If RFBT > 0, is this Payer Exempt from FBT under s57A?"), Kind::EditableChoice, 2,
+          fbtExemptChoices()},
          rescField(),
          payeeAmount("ExemptForeignIncome", QStringLiteral("Exempt Foreign Income:"),
                      QStringLiteral("Exempt Foreign Employment Income")),
@@ -278,28 +293,18 @@ QList<EntryGroup> inbFieldTable(int reportYear, const QStringList &allowanceName
           {}}},
         0};
 
-    return {payee,
-            nameGroup(0),
-            periodGroup(0),
-            addressGroup(1),
-            other,
-            payments,
-            {QStringLiteral("Allowances"), allowances, 3},
-            union_,
-            oldOther};
+    // In reading order, column by column, which is also the tab order.
+    return {payee,           nameGroup(0), periodGroup(0), oldOther,
+            addressGroup(1), other,        payments,       {QStringLiteral("Allowances"), allowances, 3},
+            union_};
 }
 
 QList<EntryGroup> etpFieldTable()
 {
-    const EntryGroup payee =
-        payeeGroup({{QStringLiteral("EtpPaymentType"),
-                     QStringLiteral("Payment Type:"),
-                     QStringLiteral("Select Payment Type from available choices"),
-                     Kind::EditableChoice,
-                     2,
-                     {QStringLiteral("R"), QStringLiteral("O"), QStringLiteral("S"), QStringLiteral("P"),
-                      QStringLiteral("D"), QStringLiteral("B"), QStringLiteral("N"), QStringLiteral("T")}},
-                    tfnField(true)});
+    const EntryGroup payee = payeeGroup({{QStringLiteral("EtpPaymentType"), QStringLiteral("Payment Type:"),
+                                          QStringLiteral("Select Payment Type from available choices"),
+                                          Kind::EditableChoice, 2, choicesOf(EtpPaymentTypes)},
+                                         tfnField(true)});
     const EntryGroup payment = {
         QStringLiteral("Payment"),
         {{QStringLiteral("Payment"), QStringLiteral("Date of Payment:"),
@@ -317,13 +322,9 @@ QList<EntryGroup> etpFieldTable()
 QList<EntryGroup> busFieldTable()
 {
     const EntryGroup payee = payeeGroup(
-        {{QStringLiteral("BusPaymentType"),
-          QStringLiteral("Payment Type:"),
-          QStringLiteral("Select Payment Type from available choices"),
-          Kind::EditableChoice,
-          0,
-          {QStringLiteral("Labour Hire"), QStringLiteral("Other Specified Payments"),
-           QStringLiteral("Voluntary Agreement"), QStringLiteral("PS Attributed Income")}},
+        {{QStringLiteral("BusPaymentType"), QStringLiteral("Payment Type:"),
+          QStringLiteral("Select Payment Type from available choices"), Kind::EditableChoice, 0,
+          busPaymentTypeChoices()},
          tfnField(false),
          {QStringLiteral("ABN"),
           QStringLiteral("ABN:"),

@@ -6,23 +6,27 @@
 #include "app/PayeeEditing.h"
 #include "model/Report.h"
 
-#include <memory>
-
 namespace tallyfen {
+
+std::unique_ptr<PayeeScreen> makePayeeScreen(PayeeEditing &editing, const Preferences &preferences,
+                                             UserDialogs &dialogs, QWidget *parent)
+{
+    const QString &type = editing.payeeType();
+    if (type == u"INB")
+        return std::make_unique<CPayeeINB>(editing, preferences, dialogs, parent);
+    if (type == u"ETP")
+        return std::make_unique<CPayeeETP>(editing, preferences, dialogs, parent);
+    if (type == u"BUS")
+        return std::make_unique<CPayeeBUS>(editing, preferences, dialogs, parent);
+    return nullptr;
+}
 
 namespace {
 
 bool runPayeeScreen(QWidget *parent, PayeeEditing &editing, const Preferences &preferences,
                     UserDialogs &dialogs)
 {
-    std::unique_ptr<PayeeScreen> screen;
-    const QString &type = editing.payeeType();
-    if (type == u"INB")
-        screen = std::make_unique<CPayeeINB>(editing, preferences, dialogs, parent);
-    else if (type == u"ETP")
-        screen = std::make_unique<CPayeeETP>(editing, preferences, dialogs, parent);
-    else if (type == u"BUS")
-        screen = std::make_unique<CPayeeBUS>(editing, preferences, dialogs, parent);
+    const std::unique_ptr<PayeeScreen> screen = makePayeeScreen(editing, preferences, dialogs, parent);
     if (!screen) {
         dialogs.showMessage(QStringLiteral("Invalid Payee Type - Please contact Ostrel about this error."));
         return false;

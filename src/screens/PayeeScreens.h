@@ -2,13 +2,21 @@
 
 #include <QString>
 
+#include <memory>
+
 class QWidget;
 
 namespace tallyfen {
 
+class PayeeEditing;
+class PayeeScreen;
 class Preferences;
 class Report;
 class UserDialogs;
+
+// The screen of the payee's type, or null for a type other than "INB", "ETP" and "BUS".
+std::unique_ptr<PayeeScreen> makePayeeScreen(PayeeEditing &editing, const Preferences &preferences,
+                                             UserDialogs &dialogs, QWidget *parent = nullptr);
 
 // Opens an empty payee screen of the type ("INB", "ETP" or "BUS") for a payee from the given
 // origin ("Manually Added"). True when the payee was saved, which changed the Report.

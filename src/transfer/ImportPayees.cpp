@@ -19,7 +19,6 @@ const QString importOrigin = QStringLiteral("Tab Delimited Import");
 
 // Lines 1 to 19 are the header that the export writes; payees start on line 20.
 constexpr int headerLines = 19;
-constexpr qint32 highestAllowedPayeeID = 999999999;
 // How many lines a quoted field may run over before the line is read on its own again.
 constexpr int maxContinuationLines = 20;
 
@@ -65,20 +64,20 @@ public:
     {
         const qsizetype start = pos;
         const QStringView line = next();
-        splitter.split(line);
+        splitter.split(line, columns);
         if (!splitter.endsInsideQuotes())
             return;
         qsizetype end = start + line.size();
         for (int extra = 0; splitter.endsInsideQuotes() && extra < maxContinuationLines && end < text.size();
              ++extra) {
             end = endOfLine(end + 1);
-            splitter.split(QStringView(text).mid(start, end - start));
+            splitter.split(QStringView(text).mid(start, end - start), columns);
         }
         if (!splitter.endsInsideQuotes() && splitter.fields().size() == columns) {
             pos = end < text.size() ? end + 1 : end;
             return;
         }
-        splitter.split(line);
+        splitter.split(line, columns);
     }
 
 private:
@@ -116,11 +115,22 @@ private:
     QString typeCode;
 };
 
+// A field as a message quotes it: a line of any length makes a message of a few words.
+QString quotedField(QStringView field)
+{
+    constexpr qsizetype longestQuoted = 40;
+    if (field.size() <= longestQuoted)
+        return field.toString();
+    // A character outside the BMP of a UTF-8 file is never cut in half.
+    const qsizetype cut = field[longestQuoted - 1].isHighSurrogate() ? longestQuoted - 1 : longestQuoted;
+    return field.first(cut).toString() + QStringLiteral("...");
+}
+
 void PayeeImporter::reject(const QList<QStringView> &fields)
 {
     ++result.rejectedLines;
     dialogs.showMessage(
-        QStringLiteral("Payee with ID '") + fields.value(0).toString() +
+        QStringLiteral("Payee with ID '") + quotedField(fields.value(0)) +
         QStringLiteral("' could not be imported as there was a problem with one or more fields."));
 }
 

@@ -2,14 +2,14 @@
 
 namespace tallyfen {
 
-const QList<QStringView> &TabFieldSplitter::split(QStringView line)
+const QList<QStringView> &TabFieldSplitter::split(QStringView line, qsizetype maxFields)
 {
     parts.clear();
     unquoted.clear();
     openQuote = false;
     const qsizetype n = line.size();
     qsizetype i = 0;
-    while (i < n) {
+    while (i < n && parts.size() <= maxFields) {
         if (line[i] != u'"') {
             qsizetype end = i;
             while (end < n && line[end] != u'\t' && line[end] != u'\r')

@@ -15,7 +15,9 @@ namespace tallyfen {
 class TabFieldSplitter
 {
 public:
-    const QList<QStringView> &split(QStringView line);
+    // Stops once the line has proved to hold more than maxFields fields: the rest of an
+    // over-long line is never split, so a huge line costs no more than a few fields.
+    const QList<QStringView> &split(QStringView line, qsizetype maxFields);
     const QList<QStringView> &fields() const { return parts; }
     // True when the last field opened a quote that the line did not close.
     bool endsInsideQuotes() const { return openQuote; }

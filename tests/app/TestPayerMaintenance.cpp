@@ -9,6 +9,7 @@
 #include "support/Unprivileged.h"
 
 #include "support/TestMain.h"
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTest>
@@ -61,6 +62,9 @@ struct Fixture
     Report report;
     PayerMaintenance maintenance{list, preferences, report};
 
+    // The Payer List lives in the default data folder, which the desktop makes at start-up.
+    Fixture() { preferences.makeDefaultDataFolder(); }
+
     PayerList onDisk() const
     {
         PayerList disk;
@@ -83,14 +87,16 @@ void TestPayerMaintenance::addSavesTheList()
     ScriptedDialogs dialogs;
     QCOMPARE(f.maintenance.add(texts, dialogs).outcome, Outcome::Done);
     QVERIFY(dialogs.shown.isEmpty());
-    const CPayers *saved = f.onDisk().find(QStringLiteral("51824753556001"));
+    const PayerList disk = f.onDisk();
+    const CPayers *saved = disk.find(QStringLiteral("51824753556001"));
     QVERIFY(saved);
     QCOMPARE(saved->LegalName, QStringLiteral("ACME PTY LTD"));
     QCOMPARE(saved->ABN, QStringLiteral("51824753556"));
     QCOMPARE(f.preferences.Set1(), QStringLiteral("1"));
     QCOMPARE(QSettings().value("User Preferences/Set1").toString(), QStringLiteral("1"));
-    QVERIFY(
-        !QFile::exists(f.preferences.folder(Preferences::PayerListFolder) + QStringLiteral("/mytemp.foo")));
+    QVERIFY(QDir(f.preferences.folder(Preferences::PayerListFolder))
+                .entryList({QStringLiteral("mytemp*")}, QDir::Files | QDir::Hidden)
+                .isEmpty());
 }
 
 void TestPayerMaintenance::addRefusesDuplicateKey()
@@ -250,7 +256,8 @@ void TestPayerMaintenance::importAsksForEachDuplicate()
     ScriptedDialogs yes;
     yes.chooseFile(file).answer(Answer::Yes).answer(Answer::Yes);
     f.maintenance.importList(yes);
-    QCOMPARE(f.onDisk().find(QStringLiteral("51824753556001"))->LegalName, QStringLiteral("Imported Name"));
+    const PayerList replaced = f.onDisk();
+    QCOMPARE(replaced.find(QStringLiteral("51824753556001"))->LegalName, QStringLiteral("Imported Name"));
 
     // An export lands where asked and says so.
     ScriptedDialogs exporting;

@@ -1,3 +1,6 @@
+#include "app/SupplierDetails.h"
+#include "app/YearChoice.h"
+#include "checks/FieldRules.h"
 #include "checks/SamplePayees.h"
 #include "cli/Cli.h"
 #include "model/PayerList.h"
@@ -83,10 +86,16 @@ private Q_SLOTS:
     void partlyReadReportIsSavedOnlyWithYes_data();
     void partlyReadReportIsSavedOnlyWithYes();
     void importRecountsThePayees();
+    void payersAddEditRemove();
+    void setSupplierFromAFileOrThePayer();
+    void supplierSetDefault();
+    void setRef();
+    void changeYear();
     void version();
     void checkUpdate_data();
     void checkUpdate();
     void checkUpdateUsesTheSetting();
+    void commandsLeaveTheDataFolderAlone();
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
@@ -374,6 +383,14 @@ void TestCli::payersListExportImport()
     QCOMPARE(cli({"payers", "import", path("in.mpl"), "--yes"}).code, 0);
     QVERIFY(cli({"payers", "list"}).out.contains(QStringLiteral("RENAMED")));
     QCOMPARE(cli({"payers", "remove"}).code, 2);
+
+    writeAll(path("empty.mpl"), QByteArray());
+    const Run empty = cli({"payers", "import", path("empty.mpl")});
+    QCOMPARE(empty.code, 3);
+    QCOMPARE(empty.err,
+             QStringLiteral("This file is empty, so it holds no Payers to import.\n\nChoose a Payer "
+                            "List export file made with Export.\n"));
+    QVERIFY(cli({"payers", "list"}).out.contains(QStringLiteral("RENAMED")));
 }
 
 void TestCli::setPayerAndSupplier()
@@ -495,6 +512,219 @@ void TestCli::importRecountsThePayees()
     QVERIFY(!QFile::exists(path("EMPDUPE.A01")));
 }
 
+void TestCli::payersAddEditRemove()
+{
+    QVERIFY(PayerList().write(livePayerList(*environment)));
+    struct Refusal
+    {
+        const char *json;
+        const char *said;
+    };
+    for (const Refusal &refusal :
+         {Refusal{"not json", " is not JSON: "}, Refusal{"[1]", " must hold one JSON object."},
+          Refusal{R"({"Name": "ACME"})", "A Payer has no field Name; the fields are Ref, LegalName"},
+          Refusal{R"({"LegalName": 5})", "The value of LegalName must be a text in double quotes."}}) {
+        writeAll(path("payer.json"), refusal.json);
+        const Run refused = cli({"payers", "add", path("payer.json")});
+        QCOMPARE(refused.code, 3);
+        QVERIFY2(refused.err.contains(QLatin1String(refusal.said)), qPrintable(refused.err));
+    }
+
+    writeAll(path("payer.json"), R"({"LegalName": "", "ABN": "51 824 753 556", "Branch": "1",
+                                     "Suburb": "SYDNEY", "State": "NSW", "PCode": "2000"})");
+    const Run invalid = cli({"payers", "add", path("payer.json")});
+    QCOMPARE(invalid.code, 3);
+    QVERIFY2(invalid.err.startsWith(QStringLiteral(
+                 "Please correct all fields marked with an 'E' and press Save again.\n"
+                 "LegalName: required; letters, digits, spaces and signs, but no full stop or "
+                 "double quote\nBranch: required; 3 digits, 000 only with a WPN\nAddressLine1: ")),
+             qPrintable(invalid.err));
+    QVERIFY(!invalid.err.contains(QStringLiteral("\nABN:")));
+    QVERIFY(cli({"payers", "list"}).out.isEmpty());
+
+    writeAll(path("payer.json"), R"({"LegalName": "ACME PTY LTD", "ABN": "51 824 753 556", "Branch": "001",
+                                     "AddressLine1": "1 MAIN ST", "Suburb": "SYDNEY", "State": "nsw",
+                                     "PCode": "2000", "ContactName": "JO", "ContactTelephone": "02 9999 9999"})");
+    const Run added = cli({"payers", "add", path("payer.json")});
+    QCOMPARE(added.code, 0);
+    QCOMPARE(added.out, QStringLiteral("51824753556001\n"));
+    const Run again = cli({"payers", "add", path("payer.json")});
+    QCOMPARE(again.code, 3);
+    QVERIFY(again.err.startsWith(QStringLiteral("A Payer with this ABN/Branch combination already exists")));
+
+    writeAll(path("edit.json"), R"({"TradingName": "ACME TRADING"})");
+    QCOMPARE(cli({"payers", "edit", "51824753556001", path("edit.json")}).code, 0);
+    QCOMPARE(cli({"payers", "edit", "99999999999001", path("edit.json")}).code, 3);
+    const QJsonObject entry =
+        QJsonDocument::fromJson(cli({"payers", "list", "--json"}).out.toUtf8()).array().first().toObject();
+    QCOMPARE(entry.value("TradingName").toString(), QStringLiteral("ACME TRADING"));
+    QCOMPARE(entry.value("State").toString(), QStringLiteral("NSW"));
+
+    const Run kept = cli({"payers", "remove", "51824753556001"});
+    QCOMPARE(kept.code, 3);
+    QVERIFY(kept.err.endsWith(QStringLiteral("[answered No]\n")));
+    QCOMPARE(cli({"payers", "remove", "51824753556001", "--yes"}).code, 0);
+    QVERIFY(cli({"payers", "list"}).out.isEmpty());
+    QCOMPARE(cli({"payers", "remove", "51824753556001", "--yes"}).code, 3);
+    QCOMPARE(cli({"payers", "edit", "51824753556001"}).code, 2);
+}
+
+void TestCli::setSupplierFromAFileOrThePayer()
+{
+    const QByteArray bureau = R"({"SupplierName": "BUREAU PTY LTD", "SupplierABN": "51 824 753 556",
+        "SupplierStreetLine1": "2 HIGH ST", "SupplierStreetSuburb": "PERTH", "SupplierStreetState": "WA",
+        "SupplierStreetPostcode": "6000", "SupplierPostalLine1": "PO BOX 9", "SupplierPostalSuburb": "PERTH",
+        "SupplierPostalState": "WA", "SupplierPostalPostcode": "6000", "SupplierContact": "SAM",
+        "SupplierPhone": "08 9999 9999"})";
+    writeAll(path("bureau.json"), bureau);
+    QCOMPARE(cli({"new", path("a.tlyf"), "--year", "2024"}).code, 0);
+    QCOMPARE(cli({"new", path("b.tlyf"), "--year", "2024"}).code, 0);
+    QCOMPARE(cli({"set-supplier", path("a.tlyf"), "--file", path("bureau.json")}).code, 0);
+    // One Report's Supplier feeds the next through show --json.
+    writeAll(path("a.json"), cli({"show", path("a.tlyf"), "--json"}).out.toUtf8());
+    QCOMPARE(cli({"set-supplier", path("b.tlyf"), "--file", path("a.json")}).code, 0);
+    const QJsonObject b =
+        QJsonDocument::fromJson(cli({"show", path("b.tlyf"), "--json"}).out.toUtf8()).object();
+    QCOMPARE(b.value("SupplierName").toString(), QStringLiteral("BUREAU PTY LTD"));
+    QCOMPARE(b.value("SupplierABN").toString(), QStringLiteral("51824753556"));
+
+    const QByteArray before = readAll(path("b.tlyf"));
+    writeAll(path("bad.json"), R"({"SupplierName": "BUREAU.", "SupplierPostalState": "XX"})");
+    const Run invalid = cli({"set-supplier", path("b.tlyf"), "--file", path("bad.json")});
+    QCOMPARE(invalid.code, 3);
+    QVERIFY2(invalid.err.startsWith(QStringLiteral(
+                 "The Supplier was not set; these fields fail:\nSupplierName: required; letters, digits, "
+                 "spaces and signs, but no full stop or double quote\nSupplierABN: ")),
+             qPrintable(invalid.err));
+    QVERIFY(invalid.err.contains(QStringLiteral(
+        "\nSupplierPostalState: one of ACT, NSW, NT, QLD, SA, TAS, VIC, WA, OTH; OTH exactly when")));
+    writeAll(path("typo.json"), R"({"SupplierNmae": "BUREAU"})");
+    const Run typo = cli({"set-supplier", path("b.tlyf"), "--file", path("typo.json")});
+    QCOMPARE(typo.code, 3);
+    QCOMPARE(typo.err, QStringLiteral("The Supplier has no item SupplierNmae.\n"));
+    QCOMPARE(readAll(path("b.tlyf")), before);
+
+    const Run noPayer = cli({"set-supplier", path("b.tlyf"), "--from-payer"});
+    QCOMPARE(noPayer.code, 3);
+    QCOMPARE(noPayer.err, QStringLiteral("Please first select a Payer for this Report.\n"));
+    QCOMPARE(cli({"set-supplier", path("b.tlyf")}).code, 2);
+    QCOMPARE(cli({"set-supplier", path("b.tlyf"), "--default", "--from-payer"}).code, 2);
+
+    // Same as Payer, then the street address and e-mail from the file.
+    PayerList list;
+    CPayers payer = acme(QStringLiteral("ACME PTY LTD"));
+    payer.Suburb = QStringLiteral("SYDNEY");
+    payer.State = QStringLiteral("NSW");
+    payer.PCode = QStringLiteral("2000");
+    payer.ContactName = QStringLiteral("JO BLOGGS");
+    payer.ContactTelephone = QStringLiteral("02 9999 9999");
+    list.store(payer.key(), payer);
+    QVERIFY(list.write(livePayerList(*environment)));
+    QCOMPARE(cli({"set-payer", path("b.tlyf"), payer.key()}).code, 0);
+    writeAll(path("street.json"), R"({"SupplierStreetLine1": "3 LOW ST", "SupplierStreetSuburb": "SYDNEY",
+        "SupplierStreetState": "NSW", "SupplierStreetPostcode": "2000", "SupplierEmail": "jo@acme.example"})");
+    const Run same = cli({"set-supplier", path("b.tlyf"), "--from-payer", "--file", path("street.json")});
+    QCOMPARE(same.code, 0);
+    QCOMPARE(same.err, QStringLiteral("You will need to update Street Address and Email, as these are not "
+                                      "stored for the Payer.\n"));
+    const QJsonObject fromPayer =
+        QJsonDocument::fromJson(cli({"show", path("b.tlyf"), "--json"}).out.toUtf8()).object();
+    QCOMPARE(fromPayer.value("SupplierName").toString(), QStringLiteral("ACME PTY LTD"));
+    QCOMPARE(fromPayer.value("SupplierPostalLine1").toString(), QStringLiteral("1 MAIN ST"));
+    QCOMPARE(fromPayer.value("SupplierStreetLine1").toString(), QStringLiteral("3 LOW ST"));
+    QCOMPARE(fromPayer.value("SupplierEmail").toString(), QStringLiteral("jo@acme.example"));
+}
+
+void TestCli::supplierSetDefault()
+{
+    QSettings settings;
+    for (int i = 0; i < SupplierItemCount; ++i)
+        settings.remove(QStringLiteral("User Preferences/") +
+                        SupplierDetails::defaultValueName(SupplierItem(i)));
+    settings.sync();
+    writeAll(path("bad.json"), R"({"SupplierName": "BUREAU"})");
+    const Run invalid = cli({"supplier", "set-default", path("bad.json")});
+    QCOMPARE(invalid.code, 3);
+    QVERIFY2(
+        invalid.err.startsWith(QStringLiteral("Please correct all fields marked with an 'E' and press Set as "
+                                              "Default again.\nSupplierABN: ")),
+        qPrintable(invalid.err));
+
+    // With no default stored there is nothing to replace, so nothing is asked.
+    writeAll(path("first.json"), R"({"SupplierName": "FIRST BUREAU", "SupplierABN": "51824753556",
+        "SupplierStreetLine1": "2 HIGH ST", "SupplierStreetSuburb": "PERTH", "SupplierStreetState": "WA",
+        "SupplierStreetPostcode": "6000", "SupplierPostalLine1": "PO BOX 9", "SupplierPostalSuburb": "PERTH",
+        "SupplierPostalState": "WA", "SupplierPostalPostcode": "6000", "SupplierContact": "SAM",
+        "SupplierPhone": "08 9999 9999"})");
+    QCOMPARE(cli({"supplier", "set-default", path("first.json")}).code, 0);
+    QCOMPARE(SupplierDetails::readDefault(settings)[SupplierName], QStringLiteral("FIRST BUREAU"));
+    QByteArray second = readAll(path("first.json"));
+    second.replace("FIRST", "SECOND");
+    writeAll(path("second.json"), second);
+    const Run kept = cli({"supplier", "set-default", path("second.json")});
+    QCOMPARE(kept.code, 3);
+    QVERIFY(kept.err.endsWith(QStringLiteral("[answered No]\n")));
+    QCOMPARE(SupplierDetails::readDefault(settings)[SupplierName], QStringLiteral("FIRST BUREAU"));
+    QCOMPARE(cli({"supplier", "set-default", path("second.json"), "--yes"}).code, 0);
+    QCOMPARE(SupplierDetails::readDefault(settings)[SupplierName], QStringLiteral("SECOND BUREAU"));
+    QCOMPARE(cli({"supplier", "set", path("second.json")}).code, 2);
+}
+
+void TestCli::setRef()
+{
+    QCOMPARE(cli({"new", path("r.tlyf"), "--year", "2023"}).code, 0);
+    QCOMPARE(cli({"set-ref", path("r.tlyf"), "  ACME  (2023) "}).code, 0);
+    const QByteArray before = readAll(path("r.tlyf"));
+    const Run refused = cli({"set-ref", path("r.tlyf"), "ACME.2023"});
+    QCOMPARE(refused.code, 3);
+    QCOMPARE(refused.err, fileReferenceMessage + u'\n');
+    QCOMPARE(readAll(path("r.tlyf")), before);
+    const QJsonObject json =
+        QJsonDocument::fromJson(cli({"show", path("r.tlyf"), "--json"}).out.toUtf8()).object();
+    QCOMPARE(json.value("FileReference").toString(), QStringLiteral("ACME (2023)"));
+}
+
+void TestCli::changeYear()
+{
+    QCOMPARE(cli({"new", path("empty.tlyf"), "--year", "2023"}).code, 0);
+    const Run noPayer = cli({"change-year", path("empty.tlyf"), "--year", "2024", "--yes"});
+    QCOMPARE(noPayer.code, 3);
+    QCOMPARE(noPayer.err, QStringLiteral("Please select a Payer first.\n"));
+
+    Report report;
+    report.Payer[PayerName] = QStringLiteral("ACME PTY LTD");
+    ScriptedDialogs dialogs;
+    QVERIFY(applyReportYear(report, QStringLiteral("2023"), dialogs));
+    for (CCards payee : {sampleInb(2023), sampleEtp(2023)}) {
+        payee.PayeeID = qint32(report.offeredPayeeID());
+        payee.Checked = QStringLiteral("Yes");
+        report.storePayee(payee);
+    }
+    QString error;
+    QVERIFY(ReportFile::write(path("r.tlyf"), report, &error));
+    const QByteArray before = readAll(path("r.tlyf"));
+    const Run kept = cli({"change-year", path("r.tlyf"), "--year", "2024"});
+    QCOMPARE(kept.code, 3);
+    QVERIFY(kept.err.endsWith(QStringLiteral("[answered No]\n")));
+    QCOMPARE(readAll(path("r.tlyf")), before);
+    QCOMPARE(cli({"change-year", path("r.tlyf"), "--year", "2011", "--yes"}).code, 2);
+
+    QCOMPARE(cli({"change-year", path("r.tlyf"), "--year", "2024", "--yes"}).code, 0);
+    const QJsonObject json =
+        QJsonDocument::fromJson(cli({"show", path("r.tlyf"), "--json"}).out.toUtf8()).object();
+    QCOMPARE(json.value("ReportYear").toString(), QStringLiteral("2024"));
+    QCOMPARE(json.value("PriorYear").toString(), QStringLiteral("2023"));
+    QCOMPARE(json.value("PayeeCount").toInt(), 2);
+    QCOMPARE(json.value("CheckedCount").toInt(), 0);
+    const QJsonArray payees = json.value("payees").toArray();
+    const QJsonObject inb = payees[0].toObject();
+    const QJsonObject etp = payees[1].toObject();
+    QCOMPARE(inb.value("Checked").toString(), QStringLiteral("No"));
+    QCOMPARE(inb.value("StartYear").toString() + inb.value("EndYear").toString(), QStringLiteral("20232024"));
+    QCOMPARE(etp.value("Checked").toString(), QStringLiteral("No"));
+    QCOMPARE(etp.value("PaymentYear").toString(), sampleEtp(2023).PaymentYear);
+}
+
 void TestCli::version()
 {
     const Run run = cli({"--version"});
@@ -553,6 +783,26 @@ void TestCli::checkUpdateUsesTheSetting()
     QCOMPARE(run.err, QStringLiteral("Latest Version is 8.0.0.0\n"));
     QCOMPARE(run.code, 0);
     QCOMPARE(cli({"check-update", "extra"}).code, 2);
+}
+
+// Only the desktop program makes the Tallyfen folder in the documents folder at start-up; a
+// command that writes nothing there leaves it unmade.
+void TestCli::commandsLeaveTheDataFolderAlone()
+{
+    const QString dataFolder = environment->home() + QStringLiteral("/Documents/Tallyfen");
+    QVERIFY(QDir(dataFolder).removeRecursively());
+    QCOMPARE(cli({"new", path("a.tlyf"), "--year", "2024"}).code, 0);
+    QCOMPARE(cli({"show", path("a.tlyf")}).code, 0);
+    QCOMPARE(cli({"payers", "list"}).code, 0);
+    QCOMPARE(cli({"check-update", "--url", LocalHttpServer::closedAddress()}).code, 1);
+    QVERIFY(!QFileInfo::exists(dataFolder));
+
+    // Importing into the Payer List writes it into that folder, which is then made.
+    PayerList incoming;
+    incoming.store(QStringLiteral("51824753556001"), acme(QStringLiteral("ACME PTY LTD")));
+    QVERIFY(incoming.write(path("in.mpl")));
+    QCOMPARE(cli({"payers", "import", path("in.mpl")}).code, 0);
+    QVERIFY(QFileInfo::exists(dataFolder + u'/' + PayerList::fileName));
 }
 
 // The whole road without the desktop: new, set-payer, set-supplier, import, check --save,

@@ -1,6 +1,11 @@
 #include "common/Windows1252.h"
+#include "common/WriteAccess.h"
 
 #include "support/TestMain.h"
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tallyfen;
@@ -12,6 +17,8 @@ class TestCommon : public QObject
 private Q_SLOTS:
     void windows1252_data();
     void windows1252();
+    void everyByteDecodesAsTheCodePage();
+    void probeLeavesTheFolderAsItWas();
 };
 
 void TestCommon::windows1252_data()
@@ -34,6 +41,33 @@ void TestCommon::windows1252()
     QFETCH(QString, text);
     QCOMPARE(fromWindows1252(bytes), text);
     QCOMPARE(toWindows1252(text), bytes);
+}
+
+void TestCommon::everyByteDecodesAsTheCodePage()
+{
+    QByteArray all(256, Qt::Uninitialized);
+    for (int byte = 0; byte < 256; ++byte)
+        all[byte] = char(byte);
+    QCOMPARE(fromWindows1252(all), QStringDecoder("windows-1252").decode(all));
+    QVERIFY(fromWindows1252(QByteArray()).isNull());
+}
+
+void TestCommon::probeLeavesTheFolderAsItWas()
+{
+    QTemporaryDir dir;
+    // A file of the user's own under the name older releases probed with.
+    QFile mine(dir.filePath(QStringLiteral("mytemp.foo")));
+    QVERIFY(mine.open(QIODevice::WriteOnly));
+    mine.write("mine");
+    mine.close();
+
+    QCOMPARE(probeWriteAccess(dir.path()), WriteAccess::Granted);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("mytemp.foo")});
+    QVERIFY(mine.open(QIODevice::ReadOnly));
+    QCOMPARE(mine.readAll(), QByteArray("mine"));
+
+    QCOMPARE(probeWriteAccess(dir.filePath(QStringLiteral("missing"))), WriteAccess::Failed);
 }
 
 TALLYFEN_TEST_MAIN(TestCommon)

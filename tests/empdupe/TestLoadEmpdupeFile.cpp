@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 using namespace tallyfen;
 
 namespace {
@@ -637,6 +639,43 @@ private Q_SLOTS:
         QCOMPARE(report.Payees.find(3)->Surname, QStringLiteral("B"));
         QCOMPARE(report.Payees.find(4)->Surname, QStringLiteral("C"));
         QCOMPARE(report.HighestPayeeID(), 5);
+    }
+
+    void payeeIDsAtTheTopOfTheRange_data()
+    {
+        QTest::addColumn<qint32>("highest");
+        QTest::addColumn<QList<qint32>>("ids");
+        QTest::newRow("one ID left") << 999999998 << QList<qint32>{2, 999999999};
+        QTest::newRow("nine digits used up") << 999999999 << QList<qint32>{2};
+        QTest::newRow("32 bits used up") << std::numeric_limits<qint32>::max() << QList<qint32>{2};
+    }
+
+    void payeeIDsAtTheTopOfTheRange()
+    {
+        // ID 1 is taken, so the first record needs one above the highest.
+        QFETCH(qint32, highest);
+        QFETCH(QList<qint32>, ids);
+        Report report;
+        CCards existing;
+        existing.PayeeID = 1;
+        report.storePayee(existing);
+        report.HighestPayeeID() = highest;
+        ScriptedDialogs dialogs;
+        const LoadResult result = load(report, file({dinb("A"), dinb("B")}), dialogs);
+        QList<qint32> loaded;
+        for (const auto &[id, payee] : report.Payees) {
+            if (!payee.Surname.isEmpty())
+                loaded << id;
+        }
+        QCOMPARE(loaded, ids);
+        QCOMPARE(report.Payees.find(2)->Surname, QStringLiteral("B"));
+        QVERIFY(report.HighestPayeeID() >= highest);
+        QStringList messages{extracted};
+        if (ids.size() == 1)
+            messages.prepend(QStringLiteral(
+                "A payee of type DINB could not be loaded as no Payee ID of at most 9 digits is left."));
+        QCOMPARE(dialogs.messages(), messages);
+        QCOMPARE(result.warnings, 2 - ids.size());
     }
 
     void windows1252Texts()

@@ -179,6 +179,7 @@ void TestSettings::okRefusesMissingFolderAndStaysOpen()
     QSettings settings;
     settings.setValue("User Preferences/Path Saved D01 Files", missing);
     Preferences preferences(settings);
+    preferences.makeDefaultDataFolder();
     ScriptedDialogs dialogs;
     CSettings screen(preferences, dialogs, nullptr, {});
     screen.show();
@@ -284,12 +285,15 @@ void TestSettings::nameLists_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("field"); // what a screen reader calls each box, before its number
     QTest::newRow("Allowances") << int(CNameList::Kind::Allowances) << "Tallyfen - Allowances"
                                 << "Allow"
-                                << "Fares Allowance";
+                                << "Fares Allowance"
+                                << "Allowance";
     QTest::newRow("Organisations") << int(CNameList::Kind::Organisations) << "Tallyfen - Organisations"
                                    << "Organ"
-                                   << "";
+                                   << ""
+                                   << "Organisation";
 }
 
 void TestSettings::nameLists()
@@ -298,6 +302,7 @@ void TestSettings::nameLists()
     QFETCH(QString, caption);
     QFETCH(QString, prefix);
     QFETCH(QString, first);
+    QFETCH(QString, field);
     QSettings settings;
     settings.setValue("User Preferences/" + prefix + "12", "Last Name");
     Preferences preferences(settings);
@@ -309,8 +314,10 @@ void TestSettings::nameLists()
     QCOMPARE(boxes.size(), 12);
     QCOMPARE(boxes.at(0)->text(), first);
     QCOMPARE(boxes.at(11)->text(), QStringLiteral("Last Name"));
-    for (QLineEdit *box : boxes)
-        QVERIFY(!box->toolTip().isEmpty());
+    for (int i = 0; i < boxes.size(); ++i) {
+        QVERIFY(!boxes.at(i)->toolTip().isEmpty());
+        QCOMPARE(boxes.at(i)->accessibleName(), QStringLiteral("%1 %2").arg(field).arg(i + 1));
+    }
 
     boxes.at(4)->clear();
     QTest::keyClicks(boxes.at(4), QStringLiteral("Meal Allowance"));
@@ -398,6 +405,7 @@ void TestSettings::firstRunPrompt()
     QSettings settings;
     settings.setValue("User Preferences/Set", set);
     Preferences preferences(settings);
+    preferences.makeDefaultDataFolder(); // as the desktop's start-up does before the prompt
     ScriptedDialogs dialogs;
     if (answer >= 0)
         dialogs.answer(UserDialogs::Answer(answer));

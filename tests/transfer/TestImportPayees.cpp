@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <functional>
+
 using namespace tallyfen;
 
 namespace {
@@ -66,6 +68,30 @@ QByteArray inbLine(const QByteArray &id, const QList<std::pair<int, QByteArray>>
     QList<std::pair<int, QByteArray>> all{{1, id}};
     all.append(values);
     return payeeLine(52, all);
+}
+
+// How far the resident memory of this process rises above where it stood while work runs, in
+// bytes; -1 where the kernel does not let the peak be reset.
+qint64 peakGrowth(const std::function<void()> &work)
+{
+    const auto statusKiB = [](const QByteArray &name) {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return qint64(-1);
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith(name + ':'))
+                return line.mid(name.size() + 1).trimmed().split(' ').value(0).toLongLong();
+        }
+        return qint64(-1);
+    };
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1)
+        return -1;
+    clearRefs.close();
+    const qint64 before = statusKiB("VmRSS");
+    work();
+    const qint64 peak = statusKiB("VmHWM");
+    return before < 0 || peak < 0 ? -1 : (peak - before) * 1024;
 }
 
 } // namespace
@@ -534,6 +560,54 @@ void TestImportPayees::encodings()
     Report report = reportFor(2018);
     QCOMPARE(ImportPayees(report, PayeeFileType::INB, dialogs).imported, 1);
     QCOMPARE(report.Payees.find(1)->Surname, surname);
+}
+
+void TestImportPayees::rejectedLineQuotesItsFirstFieldShort_data()
+{
+    QTest::addColumn<QByteArray>("bom");
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QString>("quoted");
+    QTest::newRow("40 characters whole") << QByteArray() << QByteArray(40, 'x') << QString(40, u'x');
+    QTest::newRow("41 cut to 40") << QByteArray() << QByteArray(40, 'x') + "y"
+                                  << QString(40, u'x') + QStringLiteral("...");
+    QTest::newRow("Windows-1252 counted as characters") << QByteArray() << QByteArray(39, 'x') + "\x80\x80"
+                                                        << QString(39, u'x') + QStringLiteral("\u20ac...");
+    QTest::newRow("UTF-8 beyond the BMP not cut in half")
+        << QByteArray("\xEF\xBB\xBF") << QByteArray(39, 'x') + "\xF0\x9F\x98\x80y"
+        << QString(39, u'x') + QStringLiteral("...");
+}
+
+void TestImportPayees::rejectedLineQuotesItsFirstFieldShort()
+{
+    QFETCH(QByteArray, bom);
+    QFETCH(QByteArray, first);
+    QFETCH(QString, quoted);
+    ScriptedDialogs dialogs;
+    dialogs.chooseFile(write(bom + importFile({inbLine("1"), first + "\tshort line"})));
+    Report report = reportFor(2018);
+    ImportPayees(report, PayeeFileType::INB, dialogs);
+    QCOMPARE(dialogs.messages(), (QStringList{rejected(quoted), closing(1)}));
+}
+
+void TestImportPayees::hugeLineCostsLittleMemory()
+{
+    // A line of 8 MiB of text and 8 Mi TABs: refused without splitting it into fields or
+    // quoting it whole, so memory stays near the decoded file itself (two bytes a character).
+    constexpr qsizetype half = 8 * 1024 * 1024;
+    QByteArray bytes = importFile({inbLine("1")});
+    bytes += QByteArray(half, 'x') + QByteArray(half, '\t') + "\r\n";
+    const qsizetype fileSize = bytes.size();
+    ScriptedDialogs dialogs;
+    Report report = reportFor(2018);
+    const qint64 growth =
+        peakGrowth([&] { importPayeeBytes(report, PayeeFileType::INB, std::move(bytes), dialogs); });
+    if (growth < 0)
+        QSKIP("the peak of resident memory cannot be reset here");
+    QVERIFY2(growth < 4 * fileSize, qPrintable(QStringLiteral("peak rose by %1 MiB for a file of %2 MiB")
+                                                   .arg(growth >> 20)
+                                                   .arg(fileSize >> 20)));
+    QCOMPARE(dialogs.messages(),
+             (QStringList{rejected(QString(40, u'x') + QStringLiteral("...")), closing(1)}));
 }
 
 void TestImportPayees::quotedFieldOverLineBreaks()

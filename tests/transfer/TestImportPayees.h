@@ -30,6 +30,9 @@ private Q_SLOTS:
     void encodings_data();
     void encodings();
     void quotedFieldOverLineBreaks();
+    void rejectedLineQuotesItsFirstFieldShort_data();
+    void rejectedLineQuotesItsFirstFieldShort();
+    void hugeLineCostsLittleMemory();
 
 private:
     QString write(const QByteArray &bytes, const QString &name = QStringLiteral("payees.txt"));

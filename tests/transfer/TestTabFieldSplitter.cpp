@@ -45,7 +45,7 @@ void TestTabFieldSplitter::split()
     QFETCH(bool, open);
     TabFieldSplitter splitter;
     QStringList got;
-    for (QStringView field : splitter.split(line))
+    for (QStringView field : splitter.split(line, 1000))
         got.append(field.toString());
     QCOMPARE(got, fields);
     QCOMPARE(splitter.endsInsideQuotes(), open);
@@ -58,10 +58,33 @@ void TestTabFieldSplitter::fieldsOutliveTheirLineWhileUnquoted()
     for (int i = 0; i < 40; ++i)
         line += QStringLiteral("\"v%1\"\"x\"\t").arg(i);
     TabFieldSplitter splitter;
-    const auto &fields = splitter.split(line);
+    const auto &fields = splitter.split(line, 1000);
     QCOMPARE(fields.size(), 40);
     for (int i = 0; i < 40; ++i)
         QCOMPARE(fields[i].toString(), QStringLiteral("v%1\"x").arg(i));
+}
+
+void TestTabFieldSplitter::stopsPastTheLargestCount_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("fields");
+
+    QTest::newRow("within") << "a\tb" << QStringList{"a", "b"};
+    QTest::newRow("trailing TAB is not one more") << "a\tb\t" << QStringList{"a", "b"};
+    QTest::newRow("TAB and CR is one more") << "a\tb\t\r" << QStringList{"a", "b", ""};
+    QTest::newRow("the rest is never split") << "a\tb\tc\td\te" << QStringList{"a", "b", "c"};
+    QTest::newRow("quoted past the count") << "a\tb\t\"c\"\"\"\td" << QStringList{"a", "b", "c\""};
+}
+
+void TestTabFieldSplitter::stopsPastTheLargestCount()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, fields);
+    TabFieldSplitter splitter;
+    QStringList got;
+    for (QStringView field : splitter.split(line, 2))
+        got.append(field.toString());
+    QCOMPARE(got, fields);
 }
 
 TALLYFEN_TEST_MAIN(TestTabFieldSplitter)

@@ -10,4 +10,6 @@ private Q_SLOTS:
     void split_data();
     void split();
     void fieldsOutliveTheirLineWhileUnquoted();
+    void stopsPastTheLargestCount_data();
+    void stopsPastTheLargestCount();
 };

@@ -1,0 +1,18 @@
+#include "CEditPayer.h"
+
+namespace tallyfen {
+
+CEditPayer::CEditPayer(PayerMaintenance &maintenance, const QString &key, const CPayers &entry,
+                       UserDialogs &dialogs, const QString &helpPage, QWidget *parent)
+    : PayerEntryDialog(maintenance, dialogs, helpPage, false, parent), key(key)
+{
+    setWindowTitle(QStringLiteral("Payer List - Edit an existing Payer"));
+    showTexts(PayerMaintenance::textsOf(entry));
+}
+
+PayerMaintenance::EntryResult CEditPayer::save(PayerTexts &texts)
+{
+    return maintenance.edit(key, texts, dialogs);
+}
+
+} // namespace tallyfen
