@@ -77,13 +77,15 @@ int main(int argc, char *argv[])
     SilentDialogs dialogs;
 
     CMainFrame frame(document, preferences, dialogs, nullptr);
-    frame.resize(frame.minimumSizeHint().expandedTo(frame.minimumSize()));
+    frame.fitToContent();
     save(frame, folder, QStringLiteral("main-window"));
     CAboutDlg about;
     save(about, folder, QStringLiteral("about"));
     CSummary outline(dialogs, preferences.helpPage());
     save(outline, folder, QStringLiteral("outline"));
     CSettings preferencesScreen(preferences, dialogs, nullptr, {});
+    // The offscreen display is 800 pixels wide, and Qt opens no window wider than two thirds of it.
+    preferencesScreen.resize(preferencesScreen.sizeHint());
     save(preferencesScreen, folder, QStringLiteral("preferences"));
     CNameList allowances(CNameList::Kind::Allowances, preferences, dialogs);
     save(allowances, folder, QStringLiteral("allowances"));
