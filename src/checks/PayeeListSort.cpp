@@ -122,6 +122,38 @@ int compareCells(SortCell &a, SortCell &b, bool &unreadable, TextOrder textOrder
     return textOrder(a, b);
 }
 
+// Gives every cell the rank of its text among the column's texts.
+void rankTexts(std::vector<SortCell> &sortCells)
+{
+    // Each distinct text is collated once and given its rank among the others, so that a
+    // comparison of two texts is a comparison of two numbers. Collation keys order texts as
+    // QString::localeAwareCompare does.
+    QHash<QString, int> distinctIndex;
+    std::vector<int> textIndex(sortCells.size());
+    for (std::size_t i = 0; i < sortCells.size(); ++i) {
+        auto found = distinctIndex.constFind(sortCells[i].text);
+        if (found == distinctIndex.cend())
+            found = distinctIndex.insert(sortCells[i].text, int(distinctIndex.size()));
+        textIndex[i] = found.value();
+    }
+    const QCollator collator;
+    std::vector<std::pair<QCollatorSortKey, int>> keys;
+    keys.reserve(std::size_t(distinctIndex.size()));
+    for (auto it = distinctIndex.cbegin(); it != distinctIndex.cend(); ++it)
+        keys.emplace_back(collator.sortKey(it.key()), it.value());
+    std::sort(keys.begin(), keys.end(),
+              [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
+    std::vector<int> rankOfDistinct(keys.size());
+    int rank = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0 && keys[i - 1].first.compare(keys[i].first) != 0)
+            ++rank;
+        rankOfDistinct[std::size_t(keys[i].second)] = rank;
+    }
+    for (std::size_t i = 0; i < sortCells.size(); ++i)
+        sortCells[i].textRank = rankOfDistinct[std::size_t(textIndex[i])];
+}
+
 } // namespace
 
 int PayeeListSort::compareTexts(const QString &a, const QString &b, UserDialogs *dialogs)
@@ -154,10 +186,12 @@ std::vector<int> PayeeListSort::sortedOrder(const QList<QString> &cells, UserDia
     sortCells.reserve(cells.size());
     bool anyDate = false;
     bool anyAmount = false;
+    bool anyText = false;
     for (const QString &cell : cells) {
         const SortCell &added = sortCells.emplace_back(cell);
         anyDate = anyDate || added.kind == SortCell::Date;
         anyAmount = anyAmount || added.kind == SortCell::Amount;
+        anyText = anyText || added.kind == SortCell::Text;
     }
     for (SortCell &cell : sortCells) {
         if (anyDate)
@@ -168,33 +202,9 @@ std::vector<int> PayeeListSort::sortedOrder(const QList<QString> &cells, UserDia
     std::vector<int> order(cells.size());
     std::iota(order.begin(), order.end(), 0);
 
-    // Each distinct text is collated once and given its rank among the others, so that a
-    // comparison of two texts is a comparison of two numbers. Collation keys order texts as
-    // QString::localeAwareCompare does.
-    QHash<QString, int> distinctIndex;
-    std::vector<int> textIndex(sortCells.size());
-    for (std::size_t i = 0; i < sortCells.size(); ++i) {
-        auto found = distinctIndex.constFind(sortCells[i].text);
-        if (found == distinctIndex.cend())
-            found = distinctIndex.insert(sortCells[i].text, int(distinctIndex.size()));
-        textIndex[i] = found.value();
-    }
-    const QCollator collator;
-    std::vector<std::pair<QCollatorSortKey, int>> keys;
-    keys.reserve(std::size_t(distinctIndex.size()));
-    for (auto it = distinctIndex.cbegin(); it != distinctIndex.cend(); ++it)
-        keys.emplace_back(collator.sortKey(it.key()), it.value());
-    std::sort(keys.begin(), keys.end(),
-              [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
-    std::vector<int> rankOfDistinct(keys.size());
-    int rank = 0;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (i > 0 && keys[i - 1].first.compare(keys[i].first) != 0)
-            ++rank;
-        rankOfDistinct[std::size_t(keys[i].second)] = rank;
-    }
-    for (std::size_t i = 0; i < sortCells.size(); ++i)
-        sortCells[i].textRank = rankOfDistinct[std::size_t(textIndex[i])];
+    // A column of numbers and dates alone is never compared as text.
+    if (anyText || anyAmount)
+        rankTexts(sortCells);
     auto textOrder = [](const SortCell &x, const SortCell &y) {
         return sign(qint64(x.textRank) - y.textRank);
     };
