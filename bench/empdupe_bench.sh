@@ -1,7 +1,8 @@
 #!/bin/sh
-# Times EMPDUPE generation with its summary on a synthetic Report of 250,000 payees: in process
-# with the files on disk and in memory (/dev/shm, when there is one), then through tallyfen-cli,
-# whose time also includes reading the Report file (timed alone with the show command).
+# Times EMPDUPE generation with its summary, and the validation of the file written, on a
+# synthetic Report of 250,000 payees: in process with the files on disk and in memory (/dev/shm,
+# when there is one), then through tallyfen-cli, whose generation time also includes reading the
+# Report file (timed alone with the show command).
 # Usage: bench/empdupe_bench.sh [BUILD_DIR] [PAYEES]
 set -eu
 build=${1:-build}
@@ -32,3 +33,13 @@ for run in 1 2 3; do
     echo "| $run | $show | $wall | $((kib / 1024)) |"
 done
 cmp "$work/EMPDUPE.A01" "$work/cli.A01" && echo "The command line wrote the same EMPDUPE file as the in-process runs."
+
+echo
+echo "Command line, validate:"
+echo "| run | validate EMPDUPE s | peak RSS MiB |"
+echo "|---|---|---|"
+for run in 1 2 3; do
+    /usr/bin/time -f "%e %M" -o "$work/time" "$build/tallyfen-cli" validate "$work/cli.A01" >/dev/null 2>&1 || true
+    read -r wall kib < "$work/time"
+    echo "| $run | $wall | $((kib / 1024)) |"
+done

@@ -4,6 +4,7 @@
 #include "app/UpdateCheck.h"
 #include "model/PayerList.h"
 #include "model/Report.h"
+#include "screens/ApplicationIdentity.h"
 #include "screens/CMainFrame.h"
 #include "screens/CSettings.h"
 #include "screens/OnlineHelp.h"
@@ -19,13 +20,11 @@ using namespace tallyfen;
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Ostrel"));
-    QApplication::setApplicationName(QStringLiteral("TLF_R7"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tallyfen"));
-    QApplication::setApplicationVersion(QStringLiteral(TALLYFEN_VERSION));
+    setApplicationIdentity();
 
     QSettings settings;
     Preferences preferences(settings);
+    preferences.makeDefaultDataFolder();
     RecentFiles recentFiles(settings);
     PayerList payerList;
     Report report;
@@ -39,14 +38,14 @@ int main(int argc, char *argv[])
     CMainFrame frame(document, preferences, dialogs, &recentFiles, &payerList);
     dialogs.setParent(&frame);
     frame.refresh();
-    frame.resize(frame.sizeHint().expandedTo(frame.minimumSize()));
+    frame.fitToContent();
     frame.move(frame.screen()->availableGeometry().center() - frame.rect().center());
     frame.show();
 
-    // Once the window is up: the update check when it is switched on, then the offer of the
-    // Preferences screen until the preferences have been saved once.
+    // Once the window is up: the update check when it is switched on, which speaks when the page
+    // is in, then the offer of the Preferences screen until the preferences have been saved once.
     QTimer::singleShot(0, &frame, [&] {
-        frame.updateCheck().checkAtStartup(preferences, dialogs);
+        frame.updateCheck().startAtStartup(preferences, dialogs, &frame);
         if (CSettings::offerOnFirstRun(
                 preferences, dialogs, &payerList, [&] { openOnlineHelp(preferences.helpPage(), dialogs); },
                 &frame))

@@ -1,6 +1,6 @@
 // Renders the main window, About, the outline of the process, Preferences and its two name
-// lists, the file reference, the Payer and Supplier screens and the INB, ETP and BUS payee
-// screens to PNG files so that their look can be checked at any scale:
+// lists, the file reference, the Payer and Supplier screens, the findings of an EMPDUPE file and
+// the INB, ETP and BUS payee screens to PNG files so that their look can be checked at any scale:
 //   QT_QPA_PLATFORM=offscreen build/tallyfen-render-screens OUTDIR
 //   QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5 build/tallyfen-render-screens OUTDIR   (144 DPI)
 // or tools/render-screens.sh, which does both.
@@ -11,6 +11,7 @@
 #include "common/SilentDialogs.h"
 #include "model/PayerList.h"
 #include "model/Report.h"
+#include "screens/ApplicationIdentity.h"
 #include "screens/CAboutDlg.h"
 #include "screens/CAddPayer.h"
 #include "screens/CEditPayer.h"
@@ -22,6 +23,7 @@
 #include "screens/CSettings.h"
 #include "screens/CSummary.h"
 #include "screens/CSupplier.h"
+#include "screens/EmpdupeFindingsDlg.h"
 #include "screens/EntryBinding.h"
 #include "screens/EntryForm.h"
 #include "screens/PayeeScreen.h"
@@ -49,7 +51,7 @@ int main(int argc, char *argv[])
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Tallyfen"));
+    setApplicationIdentity();
     const QString folder = QApplication::arguments().value(1, QStringLiteral("."));
     QDir().mkpath(folder);
     QSettings settings(home.filePath(QStringLiteral("render.ini")), QSettings::IniFormat);
@@ -75,13 +77,15 @@ int main(int argc, char *argv[])
     SilentDialogs dialogs;
 
     CMainFrame frame(document, preferences, dialogs, nullptr);
-    frame.resize(frame.minimumSizeHint().expandedTo(frame.minimumSize()));
+    frame.fitToContent();
     save(frame, folder, QStringLiteral("main-window"));
     CAboutDlg about;
     save(about, folder, QStringLiteral("about"));
     CSummary outline(dialogs, preferences.helpPage());
     save(outline, folder, QStringLiteral("outline"));
     CSettings preferencesScreen(preferences, dialogs, nullptr, {});
+    // The offscreen display is 800 pixels wide, and Qt opens no window wider than two thirds of it.
+    preferencesScreen.resize(preferencesScreen.sizeHint());
     save(preferencesScreen, folder, QStringLiteral("preferences"));
     CNameList allowances(CNameList::Kind::Allowances, preferences, dialogs);
     save(allowances, folder, QStringLiteral("allowances"));
@@ -145,6 +149,16 @@ int main(int argc, char *argv[])
     CSupplier supplier(report, settings, dialogs, preferences.helpPage());
     supplier.accept();
     save(supplier, folder, QStringLiteral("supplier"));
+    // A file from elsewhere, cut short and with faults in its payee record.
+    QByteArray empdupe(6 * 628, ' ');
+    empdupe.replace(0, 50, "628IDENTREGISTER151824753556P30062024EAPFEMPA012.0");
+    empdupe.replace(5 * 628, 50, "628DINBX123456783310219801234567890123456789012345");
+    empdupe.replace(5 * 628 + 231, 8, "000-1000");
+    EmpdupeFindingsDlg findings(
+        {QStringLiteral("/srv/bureau/clients/lodgement files/Smith & Jones/EMPDUPE.A01"),
+         validateEmpdupe(empdupe)},
+        dialogs, nullptr);
+    save(findings, folder, QStringLiteral("empdupe-findings"));
 
     // The payee screens empty, then with every input failing its rules after Save.
     report.ReportYearNumber = 2024;

@@ -2,6 +2,7 @@
 
 #include "Preferences.h"
 #include "common/WriteAccess.h"
+#include "model/PayerItems.h"
 #include "model/PayerList.h"
 #include "model/Report.h"
 
@@ -11,6 +12,23 @@
 #include <algorithm>
 
 namespace tallyfen {
+
+// Where each Payer screen field sits among the Report's payer items (the Ref is kept apart).
+static constexpr std::array<std::pair<PayerEntryField, PayerItem>, PayerItemCount> reportItems = {{
+    {PayerEntryName, PayerName},
+    {PayerEntryABN, PayerABN},
+    {PayerEntryTradingName, PayerTradingName},
+    {PayerEntryBranch, PayerBranch},
+    {PayerEntryAddressLine1, PayerAddressLine1},
+    {PayerEntryAddressLine2, PayerAddressLine2},
+    {PayerEntrySuburb, PayerSuburb},
+    {PayerEntryState, PayerState},
+    {PayerEntryPostcode, PayerPostcode},
+    {PayerEntryCountry, PayerCountry},
+    {PayerEntryContact, PayerContact},
+    {PayerEntryPhone, PayerPhone},
+    {PayerEntryFax, PayerFax},
+}};
 
 static const QString payerListFilter = QStringLiteral("MPL Files (*.mpl)|*.mpl|All Files (*.*)|*.*||");
 
@@ -204,19 +222,8 @@ void PayerMaintenance::selectForReport(const QString &key)
 void PayerMaintenance::setFields(CPayers &payer, const PayerTexts &texts)
 {
     payer.Ref = texts[PayerEntryRef];
-    payer.LegalName = texts[PayerEntryName];
-    payer.TradingName = texts[PayerEntryTradingName];
-    payer.ABN = texts[PayerEntryABN];
-    payer.Branch = texts[PayerEntryBranch];
-    payer.AddressLine1 = texts[PayerEntryAddressLine1];
-    payer.AddressLine2 = texts[PayerEntryAddressLine2];
-    payer.Suburb = texts[PayerEntrySuburb];
-    payer.PCode = texts[PayerEntryPostcode];
-    payer.State = texts[PayerEntryState];
-    payer.Country = texts[PayerEntryCountry];
-    payer.ContactName = texts[PayerEntryContact];
-    payer.ContactTelephone = texts[PayerEntryPhone];
-    payer.FaxNo = texts[PayerEntryFax];
+    for (const auto &[field, item] : reportItems)
+        payer.*payerField(item) = texts[field];
 }
 
 PayerMaintenance::EntryResult PayerMaintenance::add(PayerTexts &texts, UserDialogs &dialogs)
@@ -269,60 +276,20 @@ PayerTexts PayerMaintenance::textsOf(const CPayers &payer)
 {
     PayerTexts texts;
     texts[PayerEntryRef] = payer.Ref;
-    texts[PayerEntryName] = payer.LegalName;
-    texts[PayerEntryTradingName] = payer.TradingName;
+    for (const auto &[field, item] : reportItems)
+        texts[field] = payer.*payerField(item);
     texts[PayerEntryABN] = groupedABN(payer.ABN);
-    texts[PayerEntryBranch] = payer.Branch;
-    texts[PayerEntryAddressLine1] = payer.AddressLine1;
-    texts[PayerEntryAddressLine2] = payer.AddressLine2;
-    texts[PayerEntrySuburb] = payer.Suburb;
-    texts[PayerEntryPostcode] = payer.PCode;
-    texts[PayerEntryState] = payer.State;
-    texts[PayerEntryCountry] = payer.Country;
-    texts[PayerEntryContact] = payer.ContactName;
-    texts[PayerEntryPhone] = payer.ContactTelephone;
-    texts[PayerEntryFax] = payer.FaxNo;
     return texts;
 }
 
 PayerTexts PayerMaintenance::textsFromOriginalEmpdupe() const
 {
-    // Slots 24 to 36 hold the loaded file's payer: name, ABN, trading name, branch, address
-    // lines, suburb, state, postcode, country, contact, telephone, fax.
-    const auto &b = report.EmpdupeSlots;
     PayerTexts texts;
-    texts[PayerEntryName] = b[24];
-    texts[PayerEntryABN] = groupedABN(b[25]);
-    texts[PayerEntryTradingName] = b[26];
-    texts[PayerEntryBranch] = b[27];
-    texts[PayerEntryAddressLine1] = b[28];
-    texts[PayerEntryAddressLine2] = b[29];
-    texts[PayerEntrySuburb] = b[30];
-    texts[PayerEntryState] = b[31];
-    texts[PayerEntryPostcode] = b[32];
-    texts[PayerEntryCountry] = b[33];
-    texts[PayerEntryContact] = b[34];
-    texts[PayerEntryPhone] = b[35];
-    texts[PayerEntryFax] = b[36];
+    for (const auto &[field, item] : reportItems)
+        texts[field] = report.EmpdupeSlots[EmpdupePayerSlot + item];
+    texts[PayerEntryABN] = groupedABN(texts[PayerEntryABN]);
     return texts;
 }
-
-// Where each Payer screen field sits among the Report's payer items (the Ref is kept apart).
-static constexpr std::array<std::pair<PayerEntryField, PayerItem>, PayerItemCount> reportItems = {{
-    {PayerEntryName, PayerName},
-    {PayerEntryABN, PayerABN},
-    {PayerEntryTradingName, PayerTradingName},
-    {PayerEntryBranch, PayerBranch},
-    {PayerEntryAddressLine1, PayerAddressLine1},
-    {PayerEntryAddressLine2, PayerAddressLine2},
-    {PayerEntrySuburb, PayerSuburb},
-    {PayerEntryState, PayerState},
-    {PayerEntryPostcode, PayerPostcode},
-    {PayerEntryCountry, PayerCountry},
-    {PayerEntryContact, PayerContact},
-    {PayerEntryPhone, PayerPhone},
-    {PayerEntryFax, PayerFax},
-}};
 
 PayerTexts PayerMaintenance::reportPayerTexts() const
 {

@@ -33,21 +33,14 @@ static QString listValueName(const char *prefix, int index)
     return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(index + 1, 2, 10, QLatin1Char('0'));
 }
 
-// The Tallyfen folder in the user's documents folder, or the documents folder itself when the
-// Tallyfen folder cannot be made.
-static QString makeDefaultDataFolder()
+static QString documentsFolder()
 {
-    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty())
-        documents = QDir::homePath();
-    QDir().mkpath(documents);
-    const QString folder = documents + QStringLiteral("/Tallyfen");
-    if (QFileInfo(folder).isDir() || QDir().mkdir(folder))
-        return folder;
-    return documents;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
 }
 
-Preferences::Preferences(QSettings &store) : settings(store), dataFolder(makeDefaultDataFolder())
+Preferences::Preferences(QSettings &store)
+    : settings(store), dataFolder(documentsFolder() + QStringLiteral("/Tallyfen"))
 {
     settings.beginGroup(group);
     for (int i = 0; i < FolderCount; ++i)
@@ -72,6 +65,20 @@ Preferences::Preferences(QSettings &store) : settings(store), dataFolder(makeDef
     settings.endGroup();
 }
 
+void Preferences::makeDefaultDataFolder()
+{
+    if (QFileInfo(dataFolder).isDir())
+        return;
+    const QString documents = documentsFolder();
+    QDir().mkpath(documents);
+    if (QDir().mkdir(dataFolder))
+        return;
+    for (QString &folder : folders)
+        if (folder == dataFolder)
+            folder = documents;
+    dataFolder = documents;
+}
+
 void Preferences::setSet1()
 {
     set1 = QStringLiteral("1");
@@ -93,6 +100,9 @@ Preferences::BrowseResult Preferences::browse(Folder which, UserDialogs &dialogs
             UserDialogs::Buttons::YesNo) != UserDialogs::Answer::Yes)
         return BrowseResult::Unchanged;
 
+    // The folder box starts in the current folder, which must be there to start in.
+    if (folders[which] == dataFolder)
+        makeDefaultDataFolder();
     const QString chosen = dialogs.folderName(QLatin1String(folderPrompts[which]), folders[which]);
     if (chosen.isEmpty())
         return BrowseResult::Unchanged;

@@ -20,8 +20,12 @@ public:
     static constexpr int ListSize = 12;
     static const QString group;
 
-    // Reads every value with its default, making the default data folder when it is missing.
+    // Reads every value with its default. The default data folder is named, not made: the
+    // desktop program makes it at start-up, and a command-line call leaves the disk alone.
     explicit Preferences(QSettings &store);
+    // Makes the default data folder when it is missing. When it cannot be made, the documents
+    // folder itself becomes the default data folder, wherever the default stood.
+    void makeDefaultDataFolder();
 
     QSettings &store() { return settings; }
     QString defaultDataFolder() const { return dataFolder; }

@@ -3,6 +3,7 @@
 #include "Preferences.h"
 
 #include <QSettings>
+#include <QThread>
 
 #include <curl/curl.h>
 
@@ -75,17 +76,44 @@ QString UpdateCheck::homePage() const
 
 void UpdateCheck::checkAtStartup(const Preferences &preferences, UserDialogs &dialogs)
 {
-    if (preferences.checkForUpdates())
-        check(dialogs);
+    if (!preferences.checkForUpdates())
+        return;
+    readOwnVersion(dialogs);
+    finish(Asked::AtStartup, fetch(versionPageUrl().toUtf8()), dialogs);
 }
 
 void UpdateCheck::checkFromMenu(UserDialogs &dialogs)
 {
-    check(dialogs);
-    // Until a version has been read there is nothing to name.
-    if (!failed && latestNumber <= ownNumber && !latestText.isEmpty())
-        dialogs.showMessage(QStringLiteral("Latest Version is ") + latestText,
-                            UserDialogs::Icon::Information);
+    readOwnVersion(dialogs);
+    finish(Asked::FromMenu, fetch(versionPageUrl().toUtf8()), dialogs);
+}
+
+void UpdateCheck::startAtStartup(const Preferences &preferences, UserDialogs &dialogs, QObject *context)
+{
+    if (preferences.checkForUpdates())
+        start(Asked::AtStartup, dialogs, context);
+}
+
+void UpdateCheck::startFromMenu(UserDialogs &dialogs, QObject *context)
+{
+    start(Asked::FromMenu, dialogs, context);
+}
+
+void UpdateCheck::start(Asked asked, UserDialogs &dialogs, QObject *context)
+{
+    readOwnVersion(dialogs);
+    auto page = std::make_shared<std::optional<QString>>();
+    QThread *thread = QThread::create([page, url = versionPageUrl().toUtf8()] { *page = fetch(url); });
+    // The context lives no longer than this object, so this is still there whenever the answer is.
+    QObject::connect(thread, &QThread::finished, context, [this, asked, page, &dialogs] {
+        --runningChecks;
+        finish(asked, *page, dialogs);
+    });
+    // Not parented: a fetch still waiting for the network when the program ends is let go
+    // rather than waited for.
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    ++runningChecks;
+    thread->start();
 }
 
 void UpdateCheck::readOwnVersion(UserDialogs &dialogs)
@@ -101,24 +129,20 @@ void UpdateCheck::readOwnVersion(UserDialogs &dialogs)
     }
 }
 
-void UpdateCheck::check(UserDialogs &dialogs)
+void UpdateCheck::finish(Asked asked, const std::optional<QString> &page, UserDialogs &dialogs)
 {
-    failed = false;
-    readOwnVersion(dialogs);
-
-    QString body;
-    if (!fetch(body)) {
+    failed = !page;
+    if (failed) {
         dialogs.showMessage(
             QStringLiteral("Unable to check for updates\nas there is no Internet connection available."));
-        failed = true;
         return;
     }
-    if (const std::optional<int> number = versionNumber(body)) {
+    if (const std::optional<int> number = versionNumber(*page)) {
         if (*number == invalidVersion) {
             dialogs.showMessage(QStringLiteral("Version number does not convert to a valid integer."));
         } else {
             latestNumber = *number;
-            latestText = body;
+            latestText = *page;
         }
     }
     if (latestNumber > ownNumber)
@@ -130,6 +154,10 @@ void UpdateCheck::check(UserDialogs &dialogs)
                     "can un-install this version and install and use the newer version. \n\nSaved files "
                     "and settings will not be affected."),
             UserDialogs::Icon::Information);
+    // Until a version has been read there is nothing to name.
+    else if (asked == Asked::FromMenu && !latestText.isEmpty())
+        dialogs.showMessage(QStringLiteral("Latest Version is ") + latestText,
+                            UserDialogs::Icon::Information);
 }
 
 namespace {
@@ -162,12 +190,15 @@ struct CurlCleanup
 // Whether the Internet can be reached is judged by the configured server itself: when it cannot
 // be reached, or not over a verified connection, there is no connection to check with. A page
 // the server reports as an error counts as an empty page.
-bool UpdateCheck::fetch(QString &body) const
+std::optional<QString> UpdateCheck::fetch(const QByteArray &url)
 {
+    // libcurl's global set-up must not run on two threads at once; a static runs it once.
+    static const bool curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    if (!curlReady)
+        return std::nullopt;
     const std::unique_ptr<CURL, CurlCleanup> curl(curl_easy_init());
     if (!curl)
-        return false;
-    const QByteArray url = versionPageUrl().toUtf8();
+        return std::nullopt;
     const bool secure = url.startsWith("https:");
     Received received;
     CURL *handle = curl.get();
@@ -189,14 +220,13 @@ bool UpdateCheck::fetch(QString &body) const
     long status = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
 
-    body.clear();
     if (received.tooLong)
-        return true;
+        return QString();
     if (result != CURLE_OK)
-        return false;
+        return std::nullopt;
     if (status >= 200 && status < 300)
-        body = QString::fromUtf8(received.bytes);
-    return true;
+        return QString::fromUtf8(received.bytes);
+    return QString();
 }
 
 } // namespace tallyfen

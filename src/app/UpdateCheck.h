@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QObject;
 class QSettings;
 
 namespace tallyfen {
@@ -47,16 +48,28 @@ public:
     // The Help menu's command: as at start-up, and otherwise names the latest version known.
     void checkFromMenu(UserDialogs &dialogs);
 
+    // The same two checks for the desktop: the page is fetched on a thread of its own, so that a
+    // slow network never holds up the window, and the messages are shown on the thread of
+    // context once the page is in. A check whose context is gone by then says nothing; the
+    // context must not outlive this object.
+    void startAtStartup(const Preferences &preferences, UserDialogs &dialogs, QObject *context);
+    void startFromMenu(UserDialogs &dialogs, QObject *context);
+    // Checks started in the background and not yet ended.
+    int running() const { return runningChecks; }
+
     int ownVersionNumber() const { return ownNumber; }
     int latestVersionNumber() const { return latestNumber; }
     QString latestVersionText() const { return latestText; }
     bool checkFailed() const { return failed; }
 
 private:
+    enum class Asked { AtStartup, FromMenu };
     void readOwnVersion(UserDialogs &dialogs);
-    void check(UserDialogs &dialogs);
-    // Fetches the version page; false when the server could not be reached.
-    bool fetch(QString &body) const;
+    void start(Asked asked, UserDialogs &dialogs, QObject *context);
+    // Takes a fetched page (none when the server could not be reached) and says what it means.
+    void finish(Asked asked, const std::optional<QString> &page, UserDialogs &dialogs);
+    // Fetches the version page; touches nothing else, so any thread may run it.
+    static std::optional<QString> fetch(const QByteArray &url);
 
     QSettings &settings;
     QString serverAddress;
@@ -65,6 +78,7 @@ private:
     int latestNumber = 0;
     QString latestText;
     bool failed = false;
+    int runningChecks = 0;
 };
 
 } // namespace tallyfen

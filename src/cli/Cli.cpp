@@ -72,6 +72,7 @@ const QList<CliCommand> &commands()
         paymentSummariesCommand(), //
         paymentSummaryCommand(),   //
         stripLineBreaksCommand(),  //
+        validateCommand(),         //
         checkUpdateCommand(),      //
     };
     return list;

@@ -4,12 +4,17 @@
 #include "CliDialogs.h"
 #include "CliWorkspace.h"
 #include "app/GenerationReadiness.h"
+#include "common/ReadWholeFile.h"
 #include "empdupe/EmpdupeSummary.h"
 #include "empdupe/GenerateEmpdupe.h"
 #include "empdupe/RemoveLineBreaks.h"
+#include "empdupe/ValidateEmpdupe.h"
 #include "model/Report.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTextStream>
 
 namespace tallyfen {
@@ -22,6 +27,28 @@ const QCommandLineOption outputOption(QStringLiteral("output"),
 const QCommandLineOption summaryOption(QStringLiteral("summary"),
                                        QStringLiteral("Also write the summary of the lodgement file."),
                                        QStringLiteral("FILE"));
+
+const QCommandLineOption jsonOption(QStringLiteral("json"),
+                                    QStringLiteral("Print the findings as one JSON object."));
+
+QByteArray validationJson(const QString &path, const EmpdupeValidation &validation)
+{
+    QJsonArray findings;
+    for (const EmpdupeFinding &f : validation.findings) {
+        findings.append(QJsonObject{{QStringLiteral("record"), f.record},
+                                    {QStringLiteral("identifier"), f.identifier},
+                                    {QStringLiteral("field"), f.field},
+                                    {QStringLiteral("firstPosition"), f.firstPosition},
+                                    {QStringLiteral("lastPosition"), f.lastPosition},
+                                    {QStringLiteral("severity"), f.severityText()},
+                                    {QStringLiteral("text"), f.text}});
+    }
+    return QJsonDocument(QJsonObject{{QStringLiteral("file"), path},
+                                     {QStringLiteral("records"), validation.records},
+                                     {QStringLiteral("version"), validation.version},
+                                     {QStringLiteral("findings"), findings}})
+        .toJson(QJsonDocument::Indented);
+}
 
 QString absolute(const QString &path)
 {
@@ -96,6 +123,31 @@ CliCommand stripLineBreaksCommand()
                 dialogs.queuePath(c.argument(0));
                 dialogs.queuePath(c.argument(1));
                 return RemoveLineBreaks(dialogs) == Outcome::Done ? ExitDone : ExitRefused;
+            }};
+}
+
+CliCommand validateCommand()
+{
+    return {"validate",
+            "FILE",
+            "Check an EMPDUPE file, whoever wrote it, and list what is wrong with it.",
+            {jsonOption},
+            1,
+            [](CliContext &c) {
+                const std::optional<QByteArray> bytes = readWholeFile(c.argument(0));
+                if (!bytes) {
+                    c.err << "Cannot read the file " << c.argument(0) << ".\n";
+                    return int(ExitRefused);
+                }
+                const EmpdupeValidation validation = validateEmpdupe(*bytes);
+                if (c.isSet(jsonOption))
+                    c.out << QString::fromUtf8(validationJson(c.argument(0), validation));
+                else if (validation.clean())
+                    c.out << "No findings in " << validation.records << " records.\n";
+                else
+                    c.out << findingsText(validation.findings);
+                c.out.flush();
+                return int(validation.clean() ? ExitDone : ExitProblems);
             }};
 }
 

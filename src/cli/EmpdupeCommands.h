@@ -11,4 +11,8 @@ CliCommand generateCommand();
 // strip-line-breaks IN OUT: an EMPDUPE file without its CR and LF bytes.
 CliCommand stripLineBreaksCommand();
 
+// validate FILE [--json]: the findings of an EMPDUPE file; exits 0 when there are none, 1 when
+// there are, 3 when the file cannot be read.
+CliCommand validateCommand();
+
 } // namespace tallyfen

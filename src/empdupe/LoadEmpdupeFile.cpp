@@ -7,6 +7,7 @@
 #include "common/ReadWholeFile.h"
 #include "common/Windows1252.h"
 #include "model/PayeeCodes.h"
+#include "model/PayerItems.h"
 #include "model/Report.h"
 
 #include <algorithm>
@@ -292,19 +293,11 @@ void keepSourceDetails(Report &report, const RecordView &register1, const Record
     b[20] = register2.trimmed(271, 15);
     b[21] = register3.trimmed(278, 76);
     b[23] = register2.trimmed(286, 16);
-    b[24] = identity.trimmed(30, 200);
-    b[25] = identity.trimmed(12, 11);
-    b[26] = identity.trimmed(230, 200);
-    b[27] = identity.trimmed(23, 3);
-    b[28] = identity.trimmed(430, 38);
-    b[29] = identity.trimmed(468, 38);
-    b[30] = identity.trimmed(506, 27);
-    b[31] = identity.trimmed(533, 3);
-    b[32] = identity.trimmed(536, 4);
-    b[33] = identity.trimmed(540, 20);
-    b[34] = identity.trimmed(560, 38);
-    b[35] = identity.trimmed(598, 15);
-    b[36] = identity.trimmed(613, 15);
+    // The IDENTITY record names its fields as the Report names its payer items.
+    for (int item = 0; item < PayerItemCount; ++item) {
+        const LayoutField *field = IdentityLayout.find(payerItemName(PayerItem(item)));
+        b[EmpdupePayerSlot + item] = identity.trimmed(field->position, field->width);
+    }
     report.FileReference() = b[23];
 }
 

@@ -61,6 +61,16 @@ struct RecordLayout
     int lastVersion;
     std::span<const LayoutField> fields;
 
+    // None when the layout has no field of that name.
+    constexpr const LayoutField *find(std::string_view name) const
+    {
+        for (const LayoutField &field : fields) {
+            if (field.name == name)
+                return &field;
+        }
+        return nullptr;
+    }
+
     // Fields are named at compile time, so a name that the layout lacks does not build.
     consteval const LayoutField &at(std::string_view name) const
     {

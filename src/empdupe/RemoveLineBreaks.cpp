@@ -16,10 +16,11 @@ const QString empdupeFilter =
 
 } // namespace
 
-Outcome RemoveLineBreaks(UserDialogs &dialogs)
+Outcome RemoveLineBreaks(UserDialogs &dialogs, const QString &startFolder)
 {
     FileBox openBox;
     openBox.filter = empdupeFilter;
+    openBox.startFolder = startFolder;
     openBox.mustExist = true;
     const QString inputPath = dialogs.openFileName(openBox);
     if (inputPath.isEmpty())
@@ -28,6 +29,7 @@ Outcome RemoveLineBreaks(UserDialogs &dialogs)
     saveBox.defaultExtension = QStringLiteral("*.A01");
     saveBox.filter = empdupeFilter;
     saveBox.overwritePrompt = true;
+    saveBox.startFolder = startFolder;
     const QString outputPath = dialogs.saveFileName(saveBox);
     if (outputPath.isEmpty())
         return Outcome::Cancelled;

@@ -64,6 +64,8 @@ private:
 // The text of a field as a finding quotes it.
 QString quoted(QByteArrayView bytes)
 {
+    if (allSpaces(bytes))
+        return QStringLiteral("blanks");
     return u'\'' + QString::fromLatin1(bytes) + u'\'';
 }
 
@@ -529,6 +531,8 @@ EmpdupeValidation Validator::run()
         checkOrder(place, layout);
         if (layout)
             checkFields(place, *layout);
+        if (cut)
+            break;
     }
     if (cut) {
         result.findings.append({0,

@@ -2,6 +2,7 @@
 
 #include "ArchiveReader.h"
 #include "ArchiveWriter.h"
+#include "PayerItems.h"
 #include "Report.h"
 #include "common/SaveWholeFile.h"
 
@@ -87,19 +88,8 @@ void PayerList::copyIntoReport(const QString &key, const CPayers &payer, Report 
 {
     report.PayerKey() = key;
     report.PayerRef = payer.Ref;
-    report.Payer[PayerName] = payer.LegalName;
-    report.Payer[PayerTradingName] = payer.TradingName;
-    report.Payer[PayerABN] = payer.ABN;
-    report.Payer[PayerBranch] = payer.Branch;
-    report.Payer[PayerAddressLine1] = payer.AddressLine1;
-    report.Payer[PayerAddressLine2] = payer.AddressLine2;
-    report.Payer[PayerSuburb] = payer.Suburb;
-    report.Payer[PayerState] = payer.State;
-    report.Payer[PayerPostcode] = payer.PCode;
-    report.Payer[PayerCountry] = payer.Country;
-    report.Payer[PayerContact] = payer.ContactName;
-    report.Payer[PayerPhone] = payer.ContactTelephone;
-    report.Payer[PayerFax] = payer.FaxNo;
+    for (const auto &[item, field] : PayerItemFields)
+        report.Payer[item] = payer.*field;
     report.PayerDate() = payer.Date;
 }
 

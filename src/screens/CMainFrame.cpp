@@ -4,7 +4,9 @@
 #include "CGenerate1.h"
 #include "CPellory1View.h"
 #include "CSettings.h"
+#include "EmpdupeFindingsDlg.h"
 #include "OnlineHelp.h"
+#include "ToolbarIcon.h"
 #include "app/Preferences.h"
 #include "app/RecentFiles.h"
 #include "app/ReportDocument.h"
@@ -22,9 +24,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
 #include <QUrl>
+
+#include <optional>
 
 namespace tallyfen {
 
@@ -71,7 +74,6 @@ CMainFrame::CMainFrame(ReportDocument &document, Preferences &preferences, UserD
     connect(mainView, &CPellory1View::generateRequested, this, &CMainFrame::onGenerate);
     connect(mainView, &CPellory1View::loadEmpdupeRequested, this, &CMainFrame::onLoadEmpdupe);
     statusBar();
-    setMinimumSize(345, 685);
     refresh();
 }
 
@@ -82,11 +84,9 @@ void CMainFrame::addEditMenu()
     QToolBar *tools = addToolBar(tr("Toolbar"));
     tools->setIconSize(QSize(16, 16));
     tools->setMovable(false);
-    tools->addAction(style()->standardIcon(QStyle::SP_FileIcon), tr("New"), this, &CMainFrame::onNew);
-    tools->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), tr("Open"), this,
-                     &CMainFrame::onOpen);
-    tools->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), tr("Save"), this,
-                     &CMainFrame::onSave);
+    tools->addAction(ToolbarIcon::icon(ToolbarIcon::Kind::New), tr("New"), this, &CMainFrame::onNew);
+    tools->addAction(ToolbarIcon::icon(ToolbarIcon::Kind::Open), tr("Open"), this, &CMainFrame::onOpen);
+    tools->addAction(ToolbarIcon::icon(ToolbarIcon::Kind::Save), tr("Save"), this, &CMainFrame::onSave);
     tools->addSeparator();
 
     struct EditCommand
@@ -95,15 +95,16 @@ void CMainFrame::addEditMenu()
         QKeySequence::StandardKey key;
         QKeySequence alternative; // the older key every Windows user also knows
         void (*run)(QLineEdit *);
+        std::optional<ToolbarIcon::Kind> icon; // on the toolbar too
     };
     const EditCommand commands[] = {{"&Undo", QKeySequence::Undo, QKeySequence(Qt::ALT | Qt::Key_Backspace),
-                                     [](QLineEdit *box) { box->undo(); }},
+                                     [](QLineEdit *box) { box->undo(); }, std::nullopt},
                                     {"Cu&t", QKeySequence::Cut, QKeySequence(Qt::SHIFT | Qt::Key_Delete),
-                                     [](QLineEdit *box) { box->cut(); }},
+                                     [](QLineEdit *box) { box->cut(); }, ToolbarIcon::Kind::Cut},
                                     {"&Copy", QKeySequence::Copy, QKeySequence(Qt::CTRL | Qt::Key_Insert),
-                                     [](QLineEdit *box) { box->copy(); }},
+                                     [](QLineEdit *box) { box->copy(); }, ToolbarIcon::Kind::Copy},
                                     {"&Paste", QKeySequence::Paste, QKeySequence(Qt::SHIFT | Qt::Key_Insert),
-                                     [](QLineEdit *box) { box->paste(); }}};
+                                     [](QLineEdit *box) { box->paste(); }, ToolbarIcon::Kind::Paste}};
     for (const EditCommand &command : commands) {
         QAction *action = edit->addAction(tr(command.text), this, [run = command.run] {
             if (auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
@@ -113,13 +114,15 @@ void CMainFrame::addEditMenu()
         if (!keys.contains(command.alternative))
             keys.append(command.alternative);
         action->setShortcuts(keys);
-        if (command.key != QKeySequence::Undo)
+        if (command.icon) {
+            action->setIcon(ToolbarIcon::icon(*command.icon));
             tools->addAction(action);
+        }
     }
     tools->addSeparator();
-    QAction *print = tools->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), tr("Print"));
+    QAction *print = tools->addAction(ToolbarIcon::icon(ToolbarIcon::Kind::Print), tr("Print"));
     print->setEnabled(false);
-    QAction *about = tools->addAction(style()->standardIcon(QStyle::SP_MessageBoxQuestion), tr("About"));
+    QAction *about = tools->addAction(ToolbarIcon::icon(ToolbarIcon::Kind::About), tr("About"));
     connect(about, &QAction::triggered, this, &CMainFrame::onAbout);
 
     QMenu *viewMenu = menuBar()->addMenu(tr("&View"));
@@ -141,13 +144,17 @@ void CMainFrame::addToolsAndHelpMenus()
                                       &CMainFrame::onRemoveLineBreaks);
     strip->setStatusTip(
         tr("Choose existing EMPDUPE - a new file will be created with any CR's and LF's removed"));
+    QAction *validate =
+        tools->addAction(tr("Validate an EMPDUPE file..."), this, &CMainFrame::onValidateEmpdupe);
+    validate->setStatusTip(
+        tr("Choose an EMPDUPE file from any payroll program and list what is wrong with it"));
 
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     QAction *openHelp =
         help->addAction(tr("&Help"), this, [this] { openOnlineHelp(preferences.helpPage(), dialogs); });
     openHelp->setShortcut(QKeySequence::HelpContents);
     help->addSeparator();
-    help->addAction(tr("&Check For Update"), this, [this] { updates->checkFromMenu(dialogs); });
+    help->addAction(tr("&Check For Update"), this, [this] { updates->startFromMenu(dialogs, this); });
     help->addAction(tr("&Download Update"), this, [this] { openPage(updates->updatesPage()); });
     help->addAction(tr("&Visit Ostrel Website"), this, [this] { openPage(updates->homePage()); });
     help->addSeparator();
@@ -164,7 +171,7 @@ void CMainFrame::onAbout()
 {
     CAboutDlg about(this);
     connect(about.checkForUpdateButton(), &QPushButton::clicked, this,
-            [this] { updates->checkFromMenu(dialogs); });
+            [this] { updates->startFromMenu(dialogs, this); });
     connect(about.downloadUpdateButton(), &QPushButton::clicked, this,
             [this] { openPage(updates->updatesPage()); });
     connect(about.visitWebsiteButton(), &QPushButton::clicked, this,
@@ -182,8 +189,16 @@ void CMainFrame::onPreferences()
 
 void CMainFrame::onRemoveLineBreaks()
 {
-    RemoveLineBreaks(dialogs);
+    RemoveLineBreaks(dialogs, preferences.folder(Preferences::EmpdupeFolder));
     refresh();
+}
+
+void CMainFrame::onValidateEmpdupe()
+{
+    if (const std::optional<ValidatedFile> file = ValidateEmpdupeFile(dialogs)) {
+        EmpdupeFindingsDlg findings(*file, dialogs, this);
+        findings.exec();
+    }
 }
 
 void CMainFrame::onGenerate()
@@ -192,6 +207,11 @@ void CMainFrame::onGenerate()
                         {preferences.PrintZero(), preferences.folder(Preferences::PdfFolder)},
                         preferences.helpPage(), this);
     generate.exec();
+}
+
+void CMainFrame::fitToContent()
+{
+    resize(sizeHint());
 }
 
 void CMainFrame::refresh()

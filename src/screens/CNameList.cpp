@@ -29,7 +29,9 @@ CNameList::CNameList(Kind kind, Preferences &preferences, UserDialogs &dialogs, 
                                         "Payee screen"));
         box->setMinimumWidth(box->fontMetrics().averageCharWidth() * 50);
         nameBoxes[i] = box;
-        form->addRow(tr("%1.").arg(i + 1), box);
+        const QString name = allowances ? tr("Allowance %1").arg(i + 1) : tr("Organisation %1").arg(i + 1);
+        box->setAccessibleName(name);
+        form->addRow(name + u':', box);
     }
     layout->addLayout(form);
 

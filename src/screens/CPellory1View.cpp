@@ -40,6 +40,8 @@ CPellory1View::CPellory1View(ReportDocument &document, Preferences &preferences,
 {
     auto button = [this](const char *text, const char *tip) {
         auto *b = new QPushButton(QLatin1String(text), this);
+        // The blanks only indent the caption; a screen reader should not say them.
+        b->setAccessibleName(b->text().trimmed());
         if (tip)
             b->setToolTip(QLatin1String(tip));
         return b;
@@ -53,6 +55,13 @@ CPellory1View::CPellory1View(ReportDocument &document, Preferences &preferences,
     auto label = [this](const QString &text = QString()) {
         auto *l = new QLabel(text, this);
         l->setWordWrap(true);
+        return l;
+    };
+    // A box is named by its label, without the colon.
+    auto labelFor = [](QLineEdit *box, const QString &text, QWidget *parent) {
+        auto *l = new QLabel(text, parent);
+        l->setBuddy(box);
+        box->setAccessibleName(text.endsWith(u':') ? text.chopped(1) : text);
         return l;
     };
 
@@ -93,6 +102,8 @@ CPellory1View::CPellory1View(ReportDocument &document, Preferences &preferences,
     payeesBox = box();
     toBeCheckedBox = box();
     refBox = box();
+    // The Ref No. box has no label of its own: the step beside it names it.
+    refBox->setAccessibleName(QStringLiteral("Ref No."));
 
     auto *title = new QLabel(QStringLiteral("Payment Summaries and EMPDUPE"), this);
     auto *subtitle = new QLabel(QStringLiteral("(Payment Summary Annual Report - PSAR)"), this);
@@ -117,7 +128,7 @@ CPellory1View::CPellory1View(ReportDocument &document, Preferences &preferences,
     auto *yearRow = new QWidget(group);
     auto *yearLayout = new QHBoxLayout(yearRow);
     yearLayout->setContentsMargins(0, 0, 0, 0);
-    yearLayout->addWidget(new QLabel(QStringLiteral("Year ended 30 June:"), yearRow));
+    yearLayout->addWidget(labelFor(yearBox, QStringLiteral("Year ended 30 June:"), yearRow));
     yearLayout->addWidget(yearBox);
     yearLayout->addWidget(changeYearButton);
     addRow(1, yearButton, yearRow);
@@ -125,9 +136,10 @@ CPellory1View::CPellory1View(ReportDocument &document, Preferences &preferences,
     auto *payeesRow = new QWidget(group);
     auto *payeesLayout = new QGridLayout(payeesRow);
     payeesLayout->setContentsMargins(0, 0, 0, 0);
-    payeesLayout->addWidget(new QLabel(QStringLiteral("Payees included:"), payeesRow), 0, 0);
+    payeesLayout->addWidget(labelFor(payeesBox, QStringLiteral("Payees included:"), payeesRow), 0, 0);
     payeesLayout->addWidget(payeesBox, 0, 1);
-    payeesLayout->addWidget(new QLabel(QStringLiteral("Payees to be Checked:"), payeesRow), 1, 0);
+    payeesLayout->addWidget(labelFor(toBeCheckedBox, QStringLiteral("Payees to be Checked:"), payeesRow), 1,
+                            0);
     payeesLayout->addWidget(toBeCheckedBox, 1, 1);
     addRow(2, payeesButton, payeesRow);
     addRow(3, supplierButton, supplierLabel);

@@ -25,11 +25,11 @@ QStringList numberedChoices(int first, int last)
     return choices;
 }
 
-// Room for a number of characters plus the frame and margins of a line edit. Names and
-// addresses are often in capitals, so a capital is the measure.
+// Room for a number of average characters plus the frame and margins of a line edit. Texts
+// typed in capitals need about a third more.
 int widthFor(const QWidget *widget, int characters)
 {
-    return widget->fontMetrics().horizontalAdvance(u'N') * characters + widget->fontMetrics().height();
+    return widget->fontMetrics().averageCharWidth() * characters + widget->fontMetrics().height();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "QtDialogs.h"
 
-#include <QApplication>
+#include "ApplicationIdentity.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -12,9 +13,16 @@ static QMessageBox::Icon boxIcon(UserDialogs::Icon icon)
     return icon == UserDialogs::Icon::Information ? QMessageBox::Information : QMessageBox::Warning;
 }
 
+// Messages quote names and lines read from files; "<b>x</b>" in a payee's name is text, not markup.
+static void showAsPlainText(QMessageBox &box)
+{
+    box.setTextFormat(Qt::PlainText);
+}
+
 void QtDialogs::showMessage(const QString &text, Icon icon)
 {
-    QMessageBox box(boxIcon(icon), QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
+    QMessageBox box(boxIcon(icon), programName(), text, QMessageBox::Ok, parent);
+    showAsPlainText(box);
     box.exec();
 }
 
@@ -23,7 +31,8 @@ UserDialogs::Answer QtDialogs::askQuestion(const QString &text, Buttons buttons,
     QMessageBox::StandardButtons choice = QMessageBox::Yes | QMessageBox::No;
     if (buttons == Buttons::YesNoCancel)
         choice |= QMessageBox::Cancel;
-    QMessageBox box(boxIcon(icon), QApplication::applicationDisplayName(), text, choice, parent);
+    QMessageBox box(boxIcon(icon), programName(), text, choice, parent);
+    showAsPlainText(box);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;

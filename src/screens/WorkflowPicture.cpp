@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 
 namespace tallyfen {
 
@@ -30,6 +31,13 @@ WorkflowPicture::WorkflowPicture(QWidget *parent) : QWidget(parent)
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
+    // A screen reader cannot see the drawing, so it hears the same steps as text.
+    setAccessibleName(QStringLiteral("Outline of the Tallyfen process"));
+    QStringList description;
+    for (const Step &step : steps)
+        description.append(
+            QStringLiteral("%1: %2.").arg(QLatin1String(step.title), QLatin1String(step.detail)));
+    setAccessibleDescription(description.join(u' '));
 }
 
 void WorkflowPicture::paintEvent(QPaintEvent *)

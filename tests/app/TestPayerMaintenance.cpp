@@ -62,6 +62,9 @@ struct Fixture
     Report report;
     PayerMaintenance maintenance{list, preferences, report};
 
+    // The Payer List lives in the default data folder, which the desktop makes at start-up.
+    Fixture() { preferences.makeDefaultDataFolder(); }
+
     PayerList onDisk() const
     {
         PayerList disk;

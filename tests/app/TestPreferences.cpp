@@ -28,6 +28,9 @@ void TestPreferences::firstStartDefaults()
     QSettings settings;
     Preferences preferences(settings);
     const QString dataFolder = environment->home() + QStringLiteral("/Documents/Tallyfen");
+    // Reading the preferences leaves the disk alone; the desktop's start-up makes the folder.
+    QVERIFY(!QFileInfo::exists(dataFolder));
+    preferences.makeDefaultDataFolder();
     QVERIFY(QFileInfo(dataFolder).isDir());
     for (int i = 0; i < Preferences::FolderCount; ++i)
         QCOMPARE(preferences.folder(Preferences::Folder(i)), dataFolder);
@@ -51,6 +54,7 @@ void TestPreferences::okProbesEachFolderOnce()
 {
     QSettings settings;
     Preferences preferences(settings);
+    preferences.makeDefaultDataFolder();
     ScriptedDialogs dialogs;
     QVERIFY(preferences.accept(dialogs));
     QVERIFY(dialogs.shown.isEmpty());
@@ -70,11 +74,43 @@ void TestPreferences::okProbesEachFolderOnce()
     QCOMPARE(Preferences(again).Set(), QStringLiteral("1"));
 }
 
+// A file in the way of the Tallyfen folder: the documents folder serves wherever the default
+// stood, and a folder the user chose stays as it is.
+void TestPreferences::dataFolderThatCannotBeMade()
+{
+    const QString documents = environment->home() + QStringLiteral("/Documents");
+    QVERIFY(QDir().mkpath(documents));
+    QFile blocker(documents + QStringLiteral("/Tallyfen"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSettings settings;
+    settings.setValue("User Preferences/Path Payee PDF Files", environment->home());
+    Preferences preferences(settings);
+    preferences.makeDefaultDataFolder();
+    QCOMPARE(preferences.defaultDataFolder(), documents);
+    QCOMPARE(preferences.folder(Preferences::ReportsFolder), documents);
+    QCOMPARE(preferences.folder(Preferences::PayerListFolder), documents);
+    QCOMPARE(preferences.folder(Preferences::PdfFolder), environment->home());
+    QVERIFY(QFileInfo(blocker.fileName()).isFile());
+}
+
+void TestPreferences::browseMakesTheDefaultFolderToStartIn()
+{
+    QSettings settings;
+    Preferences preferences(settings);
+    ScriptedDialogs dialogs;
+    dialogs.chooseFolder(QString());
+    preferences.browse(Preferences::EmpdupeFolder, dialogs);
+    QCOMPARE(dialogs.shown.first().box.startFolder, preferences.defaultDataFolder());
+    QVERIFY(QFileInfo(preferences.defaultDataFolder()).isDir());
+}
+
 void TestPreferences::okRefusesAMissingFolder()
 {
     QSettings settings;
     settings.setValue("User Preferences/Path Saved D01 Files", environment->home() + QStringLiteral("/gone"));
     Preferences preferences(settings);
+    preferences.makeDefaultDataFolder();
     ScriptedDialogs dialogs;
     QVERIFY(!preferences.accept(dialogs));
     QCOMPARE(

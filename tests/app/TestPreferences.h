@@ -21,6 +21,8 @@ private Q_SLOTS:
     void init();
     void firstStartDefaults();
     void okProbesEachFolderOnce();
+    void dataFolderThatCannotBeMade();
+    void browseMakesTheDefaultFolderToStartIn();
     void okRefusesAMissingFolder();
     void browse_data();
     void browse();

@@ -1,5 +1,6 @@
 #include "TestReportStatus.h"
 
+#include "app/GenerationReadiness.h"
 #include "app/ReportStatus.h"
 #include "app/YearChoice.h"
 #include "model/Report.h"
@@ -222,6 +223,9 @@ void TestReportStatus::yearChangeCancelled()
     QCOMPARE(report.Payees.find(1)->Checked, QStringLiteral("No"));
     QCOMPARE(report.Payees.find(1)->StartYear, QStringLiteral("2021"));
     QCOMPARE(yearChoiceStart(report).year, QStringLiteral("2022"));
+    // A year chosen later through step 2 finds the payee still to be checked for it.
+    QVERIFY(chooseReportYear(report, QStringLiteral("2024"), dialogs));
+    QCOMPARE(generationReadiness(report).uncheckedCount, 1);
 }
 
 void TestReportStatus::yearStepsNeedAPayer_data()

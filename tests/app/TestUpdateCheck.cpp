@@ -14,6 +14,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace tallyfen;
 
@@ -300,6 +301,93 @@ void TestUpdateCheck::addressesAreSettings()
     QCOMPARE(check.homePage(), QStringLiteral("https://mirror.example/home"));
     QCOMPARE(UpdateCheck::ownVersionText(), QStringLiteral(TALLYFEN_VERSION));
     QCOMPARE(UpdateCheck::versionNumber(UpdateCheck::ownVersionText()), 8001);
+}
+
+void TestUpdateCheck::backgroundCheckKeepsTheEventLoopRunning_data()
+{
+    QTest::addColumn<bool>("fromMenu");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("menu, same version")
+        << true << QByteArray("8.0.0.1") << QStringList{"Latest Version is 8.0.0.1"};
+    QTest::newRow("menu, newer version")
+        << true << QByteArray("8.0.0.2") << QStringList{nowAvailable("8.0.0.2")};
+    QTest::newRow("start-up, same version") << false << QByteArray("8.0.0.1") << QStringList{};
+    QTest::newRow("start-up, newer version")
+        << false << QByteArray("8.0.0.2") << QStringList{nowAvailable("8.0.0.2")};
+    QTest::newRow("start-up, not a version")
+        << false << QByteArray("8.0.0.x")
+        << QStringList{"Version number does not convert to a valid integer."};
+}
+
+// The server takes the request and then waits: the window's events go on being handled, and the
+// messages come once the page is in.
+void TestUpdateCheck::backgroundCheckKeepsTheEventLoopRunning()
+{
+    QFETCH(bool, fromMenu);
+    QFETCH(QByteArray, body);
+    QFETCH(QStringList, messages);
+    LocalHttpServer server;
+    server.respond(pagePath, {200, body, {}});
+    server.hold();
+    QSettings settings;
+    settings.setValue("User Preferences/Update Server", server.address());
+    Preferences preferences(settings);
+    UpdateCheck check(settings, QStringLiteral("8.0.0.1"));
+    ScriptedDialogs dialogs;
+    QObject window;
+    if (fromMenu)
+        check.startFromMenu(dialogs, &window);
+    else
+        check.startAtStartup(preferences, dialogs, &window);
+    QCOMPARE(check.running(), 1);
+
+    bool timerRan = false;
+    QTimer::singleShot(0, [&timerRan] { timerRan = true; });
+    QTRY_VERIFY(timerRan);
+    QTRY_COMPARE(server.requestedPaths(), QStringList{QString::fromLatin1(pagePath)});
+    QVERIFY(dialogs.shown.isEmpty());
+    QCOMPARE(check.running(), 1);
+
+    server.release();
+    QTRY_COMPARE(check.running(), 0);
+    QCOMPARE(dialogs.messages(), messages);
+    QVERIFY(!check.checkFailed());
+}
+
+void TestUpdateCheck::backgroundCheckWithoutServer()
+{
+    QSettings settings;
+    UpdateCheck check(settings, QStringLiteral("8.0.0.1"));
+    check.setServer(LocalHttpServer::closedAddress());
+    ScriptedDialogs dialogs;
+    QObject window;
+    check.startFromMenu(dialogs, &window);
+    QTRY_COMPARE(check.running(), 0);
+    QCOMPARE(dialogs.messages(), QStringList{noConnection});
+    QVERIFY(check.checkFailed());
+}
+
+// A window closed while its check still waits for the server hears nothing from that check.
+void TestUpdateCheck::backgroundCheckDroppedWithItsWindow()
+{
+    LocalHttpServer server;
+    server.respond(pagePath, {200, "8.0.0.2", {}});
+    server.hold();
+    QSettings settings;
+    UpdateCheck check(settings, QStringLiteral("8.0.0.1"));
+    check.setServer(server.address());
+    ScriptedDialogs dialogs;
+    auto closed = std::make_unique<QObject>();
+    check.startFromMenu(dialogs, closed.get());
+    QTRY_COMPARE(server.requestedPaths().size(), 1);
+    closed.reset();
+
+    QObject window;
+    check.startFromMenu(dialogs, &window);
+    server.release();
+    QTRY_COMPARE(server.requestedPaths().size(), 2);
+    QTRY_COMPARE(dialogs.messages(), QStringList{nowAvailable("8.0.0.2")});
 }
 
 TALLYFEN_TEST_MAIN(TestUpdateCheck)

@@ -30,6 +30,10 @@ private Q_SLOTS:
     void ownVersionThatDoesNotConvert_data();
     void ownVersionThatDoesNotConvert();
     void addressesAreSettings();
+    void backgroundCheckKeepsTheEventLoopRunning_data();
+    void backgroundCheckKeepsTheEventLoopRunning();
+    void backgroundCheckWithoutServer();
+    void backgroundCheckDroppedWithItsWindow();
 
 private:
     std::unique_ptr<tallyfen::TestEnvironment> environment;

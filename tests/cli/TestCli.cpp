@@ -95,6 +95,7 @@ private Q_SLOTS:
     void checkUpdate_data();
     void checkUpdate();
     void checkUpdateUsesTheSetting();
+    void commandsLeaveTheDataFolderAlone();
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
@@ -782,6 +783,26 @@ void TestCli::checkUpdateUsesTheSetting()
     QCOMPARE(run.err, QStringLiteral("Latest Version is 8.0.0.0\n"));
     QCOMPARE(run.code, 0);
     QCOMPARE(cli({"check-update", "extra"}).code, 2);
+}
+
+// Only the desktop program makes the Tallyfen folder in the documents folder at start-up; a
+// command that writes nothing there leaves it unmade.
+void TestCli::commandsLeaveTheDataFolderAlone()
+{
+    const QString dataFolder = environment->home() + QStringLiteral("/Documents/Tallyfen");
+    QVERIFY(QDir(dataFolder).removeRecursively());
+    QCOMPARE(cli({"new", path("a.tlyf"), "--year", "2024"}).code, 0);
+    QCOMPARE(cli({"show", path("a.tlyf")}).code, 0);
+    QCOMPARE(cli({"payers", "list"}).code, 0);
+    QCOMPARE(cli({"check-update", "--url", LocalHttpServer::closedAddress()}).code, 1);
+    QVERIFY(!QFileInfo::exists(dataFolder));
+
+    // Importing into the Payer List writes it into that folder, which is then made.
+    PayerList incoming;
+    incoming.store(QStringLiteral("51824753556001"), acme(QStringLiteral("ACME PTY LTD")));
+    QVERIFY(incoming.write(path("in.mpl")));
+    QCOMPARE(cli({"payers", "import", path("in.mpl")}).code, 0);
+    QVERIFY(QFileInfo::exists(dataFolder + u'/' + PayerList::fileName));
 }
 
 // The whole road without the desktop: new, set-payer, set-supplier, import, check --save,

@@ -8,9 +8,12 @@
 #include "screens/CFileRef1.h"
 #include "screens/CMainFrame.h"
 #include "screens/CPellory1View.h"
+#include "screens/CSummary.h"
+#include "screens/WorkflowPicture.h"
 #include "support/ScriptedDialogs.h"
 
 #include "support/TestMain.h"
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -233,6 +236,37 @@ void TestMainView::stepsFollowTheReport()
     QVERIFY(w.view.generateButton->isEnabled());
     QVERIFY(!w.view.generateNote->isVisible());
     QCOMPARE(w.view.yearBox->palette().color(QPalette::Text), QColor(0, 0, 255));
+}
+
+// What a screen reader says for each box and step of the view, and for the outline picture.
+void TestMainView::screenReaderNames()
+{
+    Window w;
+    auto said = [](QWidget *widget, QAccessible::Text kind = QAccessible::Name) {
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget);
+        return node ? node->text(kind) : QString();
+    };
+    QCOMPARE(said(w.view.yearBox), QStringLiteral("Year ended 30 June"));
+    QCOMPARE(said(w.view.payeesBox), QStringLiteral("Payees included"));
+    QCOMPARE(said(w.view.toBeCheckedBox), QStringLiteral("Payees to be Checked"));
+    QCOMPARE(said(w.view.refBox), QStringLiteral("Ref No."));
+    const QList<std::pair<QPushButton *, QString>> steps = {{w.view.payerButton, "1. Payer"},
+                                                            {w.view.yearButton, "2. Year"},
+                                                            {w.view.payeesButton, "3. Payees"},
+                                                            {w.view.supplierButton, "4. Supplier"},
+                                                            {w.view.refButton, "5. Ref No."},
+                                                            {w.view.reviewButton, "6. Data Review"},
+                                                            {w.view.generateButton, "7. Generate Files"}};
+    for (const auto &[step, name] : steps)
+        QCOMPARE(said(step), name);
+
+    CSummary outline(w.dialogs, w.preferences.helpPage());
+    auto *picture = outline.findChild<WorkflowPicture *>();
+    QVERIFY(picture);
+    QCOMPARE(said(picture), QStringLiteral("Outline of the Tallyfen process"));
+    const QString description = said(picture, QAccessible::Description);
+    QVERIFY2(description.startsWith(QLatin1String("1. Payer: ")), qPrintable(description));
+    QVERIFY(description.contains(QLatin1String("7. Generate Files: ")));
 }
 
 TALLYFEN_TEST_MAIN(TestMainView)

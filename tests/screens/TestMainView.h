@@ -18,6 +18,7 @@ private Q_SLOTS:
     void fileReference();
     void loadEmpdupeFromTheMainView();
     void stepsFollowTheReport();
+    void screenReaderNames();
 
 private:
     std::unique_ptr<tallyfen::TestEnvironment> environment;

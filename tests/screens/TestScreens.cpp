@@ -4,7 +4,13 @@
 #include "app/RecentFiles.h"
 #include "app/ReportDocument.h"
 #include "model/Report.h"
+#include "screens/ApplicationIdentity.h"
+#include "screens/CAboutDlg.h"
 #include "screens/CMainFrame.h"
+#include "screens/CNameList.h"
+#include "screens/CPellory1View.h"
+#include "screens/CSettings.h"
+#include "screens/CSummary.h"
 #include "screens/QtDialogs.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
@@ -12,11 +18,18 @@
 #include "support/TestMain.h"
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSet>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
 
 using namespace tallyfen;
 
@@ -138,6 +151,123 @@ void TestScreens::nameFilters()
     QFETCH(QString, filter);
     QFETCH(QStringList, filters);
     QCOMPARE(QtDialogs::nameFilters(filter), filters);
+}
+
+void TestScreens::messageBoxesShowPlainText_data()
+{
+    QTest::addColumn<bool>("question");
+    QTest::newRow("message") << false;
+    QTest::newRow("question") << true;
+}
+
+// A payee named "<b>x</b>" or a line holding an <img> tag is shown as it was typed.
+void TestScreens::messageBoxesShowPlainText()
+{
+    QFETCH(bool, question);
+    const QString text = QStringLiteral("Payee <b>x</b> <img src=\"a.png\"> & co");
+    Qt::TextFormat format = Qt::AutoText;
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        format = box->textFormat();
+        if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+            shown = label->text();
+        box->done(QMessageBox::No);
+    });
+    QtDialogs dialogs;
+    if (question)
+        dialogs.askQuestion(text, UserDialogs::Buttons::YesNo, UserDialogs::Icon::Information);
+    else
+        dialogs.showMessage(text, UserDialogs::Icon::Exclamation);
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(shown, text);
+}
+
+// Qt's desktop platforms add the display name, when one is set, to every caption that does not
+// already end with it: "Tallyfen - Preferences — Tallyfen".
+void TestScreens::captionsNameTheProgramOnce()
+{
+    const QString organisation = QApplication::organizationName();
+    const QString application = QApplication::applicationName();
+    setApplicationIdentity();
+    const QString displayName = QApplication::applicationDisplayName();
+    const bool displayNameSet = displayName != QApplication::applicationName();
+    auto shown = [&](const QString &caption) {
+        return displayNameSet && !caption.endsWith(displayName)
+                   ? caption + QStringLiteral(" — ") + displayName
+                   : caption;
+    };
+
+    QSettings settings;
+    Preferences preferences(settings);
+    Report report;
+    ReportDocument document(report);
+    ScriptedDialogs dialogs;
+    CMainFrame frame(document, preferences, dialogs, nullptr);
+    CSettings preferencesScreen(preferences, dialogs, nullptr, {});
+    CNameList allowances(CNameList::Kind::Allowances, preferences, dialogs);
+    CAboutDlg about;
+    CSummary outline(dialogs, preferences.helpPage());
+    QApplication::setOrganizationName(organisation);
+    QApplication::setApplicationName(application);
+    for (const QWidget *window :
+         std::initializer_list<const QWidget *>{&frame, &preferencesScreen, &allowances, &about, &outline})
+        QCOMPARE(shown(window->windowTitle()).count(QStringLiteral("Tallyfen")), 1);
+    QCOMPARE(shown(programName()), QStringLiteral("Tallyfen"));
+}
+
+void TestScreens::toolsCommandStartsInTheEmpdupeFolder()
+{
+    QTemporaryDir empdupeFolder;
+    QSettings settings;
+    settings.setValue("User Preferences/Path Saved D01 Files", empdupeFolder.path());
+    Preferences preferences(settings);
+    settings.remove("User Preferences/Path Saved D01 Files");
+    Report report;
+    ReportDocument document(report);
+    ScriptedDialogs dialogs;
+    CMainFrame frame(document, preferences, dialogs, nullptr);
+    dialogs.chooseFile(QString());
+    command(frame, QStringLiteral("Remove CR's and LF's from an EMPDUPE file"))->trigger();
+    QVERIFY(dialogs.scriptUsed());
+    QCOMPARE(dialogs.shown.first().box.startFolder, empdupeFolder.path());
+}
+
+// Every toolbar button shows a picture of its own, and the window ends just under the view's last
+// row of buttons.
+void TestScreens::toolbarAndFit()
+{
+    QSettings settings;
+    Preferences preferences(settings);
+    Report report;
+    ReportDocument document(report);
+    ScriptedDialogs dialogs;
+    CMainFrame frame(document, preferences, dialogs, nullptr);
+    auto *toolbar = frame.findChild<QToolBar *>();
+    QVERIFY(toolbar);
+    QStringList names;
+    QSet<QByteArray> pictures;
+    for (QAction *action : toolbar->actions()) {
+        if (action->isSeparator())
+            continue;
+        names.append(QString(action->text()).remove(u'&'));
+        const QImage picture = action->icon().pixmap(16, 16).toImage();
+        QVERIFY2(!picture.isNull(), qPrintable(action->text()));
+        pictures.insert(
+            QByteArray(reinterpret_cast<const char *>(picture.constBits()), picture.sizeInBytes()));
+    }
+    QCOMPARE(names, (QStringList{"New", "Open", "Save", "Cut", "Copy", "Paste", "Print", "About"}));
+    QCOMPARE(pictures.size(), names.size());
+
+    frame.fitToContent();
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    const QWidget *lastRow = frame.view()->outlineButton;
+    const int buttonsEnd = lastRow->mapTo(&frame, QPoint(0, lastRow->height())).y();
+    const int statusTop = frame.statusBar()->geometry().top();
+    QVERIFY2(statusTop - buttonsEnd < 3 * lastRow->height() / 2,
+             qPrintable(QStringLiteral("%1 pixels of empty space").arg(statusTop - buttonsEnd)));
 }
 
 TALLYFEN_TEST_MAIN(TestScreens)

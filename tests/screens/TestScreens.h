@@ -23,6 +23,11 @@ private Q_SLOTS:
     void closeCancelledKeepsWindow();
     void nameFilters_data();
     void nameFilters();
+    void messageBoxesShowPlainText_data();
+    void messageBoxesShowPlainText();
+    void captionsNameTheProgramOnce();
+    void toolsCommandStartsInTheEmpdupeFolder();
+    void toolbarAndFit();
 
 private:
     static QAction *command(tallyfen::CMainFrame &frame, const QString &text);

@@ -71,6 +71,7 @@ private Q_SLOTS:
     void firstRunPrompt_data();
     void firstRunPrompt();
     void helpButton();
+    void longFoldersShownWhole();
 
 private:
     std::unique_ptr<TestEnvironment> environment;
@@ -179,6 +180,7 @@ void TestSettings::okRefusesMissingFolderAndStaysOpen()
     QSettings settings;
     settings.setValue("User Preferences/Path Saved D01 Files", missing);
     Preferences preferences(settings);
+    preferences.makeDefaultDataFolder();
     ScriptedDialogs dialogs;
     CSettings screen(preferences, dialogs, nullptr, {});
     screen.show();
@@ -284,12 +286,15 @@ void TestSettings::nameLists_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("field"); // what a screen reader calls each box, before its number
     QTest::newRow("Allowances") << int(CNameList::Kind::Allowances) << "Tallyfen - Allowances"
                                 << "Allow"
-                                << "Fares Allowance";
+                                << "Fares Allowance"
+                                << "Allowance";
     QTest::newRow("Organisations") << int(CNameList::Kind::Organisations) << "Tallyfen - Organisations"
                                    << "Organ"
-                                   << "";
+                                   << ""
+                                   << "Organisation";
 }
 
 void TestSettings::nameLists()
@@ -298,6 +303,7 @@ void TestSettings::nameLists()
     QFETCH(QString, caption);
     QFETCH(QString, prefix);
     QFETCH(QString, first);
+    QFETCH(QString, field);
     QSettings settings;
     settings.setValue("User Preferences/" + prefix + "12", "Last Name");
     Preferences preferences(settings);
@@ -309,8 +315,10 @@ void TestSettings::nameLists()
     QCOMPARE(boxes.size(), 12);
     QCOMPARE(boxes.at(0)->text(), first);
     QCOMPARE(boxes.at(11)->text(), QStringLiteral("Last Name"));
-    for (QLineEdit *box : boxes)
-        QVERIFY(!box->toolTip().isEmpty());
+    for (int i = 0; i < boxes.size(); ++i) {
+        QVERIFY(!boxes.at(i)->toolTip().isEmpty());
+        QCOMPARE(boxes.at(i)->accessibleName(), QStringLiteral("%1 %2").arg(field).arg(i + 1));
+    }
 
     boxes.at(4)->clear();
     QTest::keyClicks(boxes.at(4), QStringLiteral("Meal Allowance"));
@@ -398,6 +406,7 @@ void TestSettings::firstRunPrompt()
     QSettings settings;
     settings.setValue("User Preferences/Set", set);
     Preferences preferences(settings);
+    preferences.makeDefaultDataFolder(); // as the desktop's start-up does before the prompt
     ScriptedDialogs dialogs;
     if (answer >= 0)
         dialogs.answer(UserDialogs::Answer(answer));
@@ -429,6 +438,36 @@ void TestSettings::helpButton()
     QTest::mouseClick(button(screen, "Help"), Qt::LeftButton);
     QCOMPARE(helpOpened, 1);
     QVERIFY(screen.isVisible());
+}
+
+// A bureau's folders run long: the box widens to show such a path whole, and a path too long for
+// any screen keeps its start and its end.
+void TestSettings::longFoldersShownWhole()
+{
+    const QString longPath =
+        QStringLiteral("/srv/bureau/clients/lodgement files/EMPDUPE files for the year ended 30 June");
+    const QString tooLong = QStringLiteral("/srv/") + QString(300, u'x') + QStringLiteral("/end of the path");
+    QSettings settings;
+    settings.setValue("User Preferences/Path Saved D01 Files", longPath);
+    settings.setValue("User Preferences/Path Payee PDF Files", tooLong);
+    Preferences preferences(settings);
+    ScriptedDialogs dialogs;
+    CSettings screen(preferences, dialogs, nullptr, {});
+    // The offscreen display is 800 pixels wide and Qt opens a window at no more than two thirds
+    // of that; a real display gives the screen the width it asks for.
+    QVERIFY(screen.sizeHint().width() <= 1366);
+    screen.resize(screen.sizeHint());
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    const QList<QLineEdit *> boxes = lineEdits(screen);
+    QCOMPARE(boxes.at(1)->text(), longPath);
+    QCOMPARE(boxes.at(1)->accessibleName(), QStringLiteral("EMPDUPE.A01 files"));
+    const QString shown = boxes.at(3)->text();
+    QVERIFY2(shown.startsWith(QLatin1String("/srv/x")) && shown.endsWith(QLatin1String("/end of the path")) &&
+                 shown.contains(QChar(0x2026)),
+             qPrintable(shown));
+    QCOMPARE(boxes.at(3)->toolTip(), tooLong);
+    QCOMPARE(boxes.at(3)->accessibleDescription(), tooLong);
 }
 
 TALLYFEN_TEST_MAIN(TestSettings)

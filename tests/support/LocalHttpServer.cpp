@@ -4,6 +4,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <chrono>
 #include <future>
 
 namespace tallyfen {
@@ -31,6 +32,8 @@ LocalHttpServer::LocalHttpServer()
                 paths.append(QString::fromLatin1(path));
                 response = responses.value(path, response);
             }
+            for (int waited = 0; held && !stopping && waited < 10000; waited += 10)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             QByteArray answer = "HTTP/1.1 " + QByteArray::number(response.status) + " Answer\r\n";
             if (!response.location.isEmpty())
                 answer += "Location: " + response.location + "\r\n";

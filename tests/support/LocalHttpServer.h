@@ -29,6 +29,11 @@ public:
     QString address() const;
     void respond(const QByteArray &path, const Response &response);
     QStringList requestedPaths() const;
+    // While held, a request is read and recorded but answered only at release (or after ten
+    // seconds, so that a client that waits for the answer on the test's own thread fails
+    // instead of hanging).
+    void hold() { held = true; }
+    void release() { held = false; }
 
     // An address on which nothing listens: the port was free a moment ago and is closed again.
     static QString closedAddress();
@@ -37,6 +42,7 @@ private:
     void serve();
 
     std::atomic<bool> stopping{false};
+    std::atomic<bool> held{false};
     std::atomic<quint16> port{0};
     mutable QMutex mutex;
     QHash<QByteArray, Response> responses;

@@ -84,9 +84,11 @@ QString ScriptedDialogs::saveFileName(const FileBox &box)
     return next(Shown::SaveFile, box.filter).path;
 }
 
-QString ScriptedDialogs::folderName(const QString &caption, const QString &)
+QString ScriptedDialogs::folderName(const QString &caption, const QString &startFolder)
 {
-    shown.append({Shown::Folder, caption, Icon::Information, {}});
+    FileBox box;
+    box.startFolder = startFolder;
+    shown.append({Shown::Folder, caption, Icon::Information, box});
     return next(Shown::Folder, caption).path;
 }
 

@@ -18,7 +18,7 @@ public:
         enum Kind { Message, Question, OpenFile, SaveFile, Folder } kind;
         QString text; // message or question text
         Icon icon = Icon::Exclamation;
-        FileBox box; // for file boxes
+        FileBox box; // for file boxes; a folder box fills in only its start folder
     };
 
     ~ScriptedDialogs() override;
