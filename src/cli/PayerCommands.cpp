@@ -120,9 +120,8 @@ static int payers(CliContext &c)
     if (std::none_of(actions.begin(), actions.end(), [&](const auto &known) {
             return action == QLatin1String(known.first) && count == known.second;
         })) {
-        c.err << "Usage: tallyfen-cli payers list [--json] | export FILE | import FILE [--yes] | add FILE | "
-                 "edit "
-                 "KEY FILE | remove KEY [--yes]\n";
+        c.err << "Usage: tallyfen-cli payers list [--json] | export FILE | import FILE [--yes] | add FILE |\n"
+                 "       edit KEY FILE | remove KEY [--yes]\n";
         return ExitUsage;
     }
     CliWorkspace workspace(c);
