@@ -100,4 +100,12 @@ void cancelYearChange(Report &report)
     recountPayees(report);
 }
 
+bool requireReportYear(const Report &report, UserDialogs &dialogs)
+{
+    if (!report.ReportYear.isEmpty())
+        return true;
+    dialogs.showMessage(QStringLiteral("You must set a Year for this file before proceeding."));
+    return false;
+}
+
 } // namespace tallyfen

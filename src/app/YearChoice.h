@@ -42,4 +42,7 @@ void finishYearChange(Report &report);
 // stand for no year either, so every payee needs checking again.
 void cancelYearChange(Report &report);
 
+// Payees belong to a year: false, with the message shown, while the Report has none.
+bool requireReportYear(const Report &report, UserDialogs &dialogs);
+
 } // namespace tallyfen

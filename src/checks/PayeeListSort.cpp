@@ -1,9 +1,15 @@
 #include "PayeeListSort.h"
 
 #include "FieldRules.h"
+#include "StableMergeSort.h"
 #include "common/UserDialogs.h"
 
+#include <QCollator>
+
 #include <algorithm>
+#include <array>
+#include <numeric>
+#include <optional>
 
 namespace tallyfen {
 
@@ -24,6 +30,8 @@ void PayeeListSort::clickHeading(int column)
 }
 
 namespace {
+
+const QString unreadableAmountMessage = QStringLiteral("Does not convert to a valid integer.");
 
 bool isDigit(QChar c)
 {
@@ -46,37 +54,91 @@ bool isDate(const QString &text)
     return true;
 }
 
+bool isAmountWithCents(const QString &text)
+{
+    return !text.isEmpty() && isDigit(text[0]) && text.size() >= 3 && text[text.size() - 3] == u'.';
+}
+
 int sign(qint64 difference)
 {
     return difference < 0 ? -1 : (difference > 0 ? 1 : 0);
+}
+
+// A cell read once in every way the comparison may need it. Which way is used depends on the
+// first text of a comparison alone, so the second is read in all of them.
+struct SortCell
+{
+    enum Kind { Number, Date, Amount, Text };
+
+    explicit SortCell(const QString &cell)
+        : text(cell), kind(cell.size() <= 9 && allDigits(cell) ? Number
+                           : isDate(cell)                      ? Date
+                           : isAmountWithCents(cell)           ? Amount
+                                                               : Text),
+          number(ParseAmount(cell))
+    {
+    }
+
+    // Needed only when some cell of the column is a date or an amount with cents.
+    void readAsDate()
+    {
+        const QStringView view(text);
+        dateParts = {ParseAmount(view.mid(6, 4)), ParseAmount(view.mid(3, 2)), ParseAmount(view.mid(0, 2))};
+    }
+    void readAsAmount() { amount = text.toDouble(&amountRead); }
+
+    QString text;
+    Kind kind;
+    qint32 number;
+    std::array<qint32, 3> dateParts{};
+    double amount = 0;
+    bool amountRead = false;
+    // Made when the cell is first compared as text.
+    std::optional<QCollatorSortKey> textKey;
+};
+
+// Compares cells as the payee lists do, in ascending order; textOrder compares two cells as
+// text. unreadable is set when an amount with cents could not be read.
+template <typename TextOrder>
+int compareCells(SortCell &a, SortCell &b, bool &unreadable, TextOrder textOrder)
+{
+    switch (a.kind) {
+    case SortCell::Number:
+        return sign(qint64(a.number) - b.number);
+    case SortCell::Date:
+        for (std::size_t part = 0; part < a.dateParts.size(); ++part) {
+            if (const int order = sign(qint64(a.dateParts[part]) - b.dateParts[part]))
+                return order;
+        }
+        return 0;
+    case SortCell::Amount:
+        if (a.amountRead && b.amountRead)
+            return a.amount < b.amount ? -1 : (a.amount > b.amount ? 1 : 0);
+        unreadable = true;
+        break;
+    case SortCell::Text:
+        break;
+    }
+    return textOrder(a, b);
 }
 
 } // namespace
 
 int PayeeListSort::compareTexts(const QString &a, const QString &b, UserDialogs *dialogs)
 {
-    if (a.size() <= 9 && allDigits(a))
-        return sign(qint64(ParseAmount(a)) - ParseAmount(b));
-    if (isDate(a)) {
-        for (auto [from, length] : {std::pair{6, 4}, std::pair{3, 2}, std::pair{0, 2}}) {
-            const int order = sign(qint64(ParseAmount(QStringView(a).mid(from, length))) -
-                                   ParseAmount(QStringView(b).mid(from, length)));
-            if (order != 0)
-                return order;
-        }
-        return 0;
+    SortCell first(a);
+    SortCell second(b);
+    for (SortCell *cell : {&first, &second}) {
+        cell->readAsDate();
+        cell->readAsAmount();
     }
-    if (!a.isEmpty() && isDigit(a[0]) && a.size() >= 3 && a[a.size() - 3] == u'.') {
-        bool aRead = false;
-        bool bRead = false;
-        const double first = a.toDouble(&aRead);
-        const double second = b.toDouble(&bRead);
-        if (aRead && bRead)
-            return first < second ? -1 : (first > second ? 1 : 0);
-        if (dialogs)
-            dialogs->showMessage(QStringLiteral("Does not convert to a valid integer."));
-    }
-    return a.localeAwareCompare(b);
+    bool unreadable = false;
+    const int order = compareCells(first, second, unreadable, [](const SortCell &x, const SortCell &y) {
+        return x.text.localeAwareCompare(y.text);
+    });
+    if (unreadable && dialogs)
+        dialogs->showMessage(unreadableAmountMessage);
+    return order;
 }
 
 int PayeeListSort::compare(const QString &a, const QString &b, UserDialogs *dialogs) const
@@ -86,15 +148,60 @@ int PayeeListSort::compare(const QString &a, const QString &b, UserDialogs *dial
     return isAscending ? order : -order;
 }
 
+std::vector<int> PayeeListSort::sortedOrder(const QList<QString> &cells, UserDialogs *dialogs) const
+{
+    std::vector<SortCell> sortCells;
+    sortCells.reserve(cells.size());
+    bool anyDate = false;
+    bool anyAmount = false;
+    for (const QString &cell : cells) {
+        const SortCell &added = sortCells.emplace_back(cell);
+        anyDate = anyDate || added.kind == SortCell::Date;
+        anyAmount = anyAmount || added.kind == SortCell::Amount;
+    }
+    for (SortCell &cell : sortCells) {
+        if (anyDate)
+            cell.readAsDate();
+        if (anyAmount)
+            cell.readAsAmount();
+    }
+    std::vector<int> order(cells.size());
+    std::iota(order.begin(), order.end(), 0);
+
+    // Sort keys give the order of QString::localeAwareCompare without collating the same text
+    // again at every comparison.
+    const QCollator collator;
+    auto textOrder = [&collator](SortCell &x, SortCell &y) {
+        for (SortCell *cell : {&x, &y}) {
+            if (!cell->textKey)
+                cell->textKey = collator.sortKey(cell->text);
+        }
+        return x.textKey->compare(*y.textKey);
+    };
+    bool unreadable = false;
+    const bool ascending = isAscending;
+    // The comparison picks its kind from the first text, so it is not an ordering when a
+    // column mixes kinds; the merge sort is defined for it all the same.
+    stableMergeSort(order, [&](int a, int b) {
+        const int found = compareCells(sortCells[a], sortCells[b], unreadable, textOrder);
+        return (ascending ? found : -found) < 0;
+    });
+    if (unreadable && dialogs)
+        dialogs->showMessage(unreadableAmountMessage);
+    return order;
+}
+
 void PayeeListSort::sortRows(QList<QStringList> &rows, UserDialogs *dialogs) const
 {
-    const int column = sortColumn;
-    auto cell = [column](const QStringList &row) { return column < row.size() ? row.at(column) : QString(); };
-    // A stable merge sort: the comparison decides its kind from the first text alone, so it
-    // need not be a strict weak order, and std::sort could run off the ends with it.
-    std::stable_sort(rows.begin(), rows.end(), [&](const QStringList &a, const QStringList &b) {
-        return compare(cell(a), cell(b), dialogs) < 0;
-    });
+    QList<QString> cells;
+    cells.reserve(rows.size());
+    for (const QStringList &row : rows)
+        cells.append(sortColumn < row.size() ? row.at(sortColumn) : QString());
+    QList<QStringList> sorted;
+    sorted.reserve(rows.size());
+    for (int index : sortedOrder(cells, dialogs))
+        sorted.append(std::move(rows[index]));
+    rows = std::move(sorted);
 }
 
 } // namespace tallyfen

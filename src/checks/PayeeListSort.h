@@ -3,6 +3,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <vector>
+
 namespace tallyfen {
 
 class UserDialogs;
@@ -26,6 +28,10 @@ public:
     static int compareTexts(const QString &a, const QString &b, UserDialogs *dialogs);
     // Compares in the current direction.
     int compare(const QString &a, const QString &b, UserDialogs *dialogs) const;
+    // The order in which to list cells of the sort column: indexes into cells, compared in the
+    // current direction by a stable merge sort. An amount that cannot be read is reported to
+    // dialogs, when given, once for the whole sort.
+    std::vector<int> sortedOrder(const QList<QString> &cells, UserDialogs *dialogs) const;
     // Sorts rows (each the texts of the list's columns) by the current column and direction.
     void sortRows(QList<QStringList> &rows, UserDialogs *dialogs) const;
 

@@ -27,11 +27,35 @@ QString shownIdentifier(const CCards &record)
     return record.TFN.size() == 9 ? grouped(record.TFN, {3, 3, 3}) : record.TFN;
 }
 
+QString payeeListCell(const CCards &record, int column)
+{
+    switch (column) {
+    case 0:
+        return QString::number(record.PayeeID);
+    case 1:
+        return record.PayrollNo;
+    case 2:
+        return record.PayeeType;
+    case 3:
+        return record.Surname;
+    case 4:
+        return record.FirstName;
+    case 5:
+        return shownIdentifier(record);
+    case 6:
+        return record.Checked;
+    default:
+        return QString();
+    }
+}
+
 QStringList payeeListRow(const CCards &record)
 {
-    return {
-        QString::number(record.PayeeID), record.PayrollNo, record.PayeeType, record.Surname, record.FirstName,
-        shownIdentifier(record),         record.Checked};
+    QStringList row;
+    row.reserve(payeeListColumnCount);
+    for (int column = 0; column < payeeListColumnCount; ++column)
+        row.append(payeeListCell(record, column));
+    return row;
 }
 
 QString payeeListCopyText(const QList<QStringList> &rows)

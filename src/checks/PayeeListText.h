@@ -12,6 +12,9 @@ class Report;
 // The seven column texts of a payee in the payee lists: Payee ID, Emp No, Type, Surname,
 // Given Name, TFN/ABN (grouped) and Checked.
 QStringList payeeListRow(const CCards &record);
+// One of those texts: column 0 to 6.
+QString payeeListCell(const CCards &record, int column);
+constexpr int payeeListColumnCount = 7;
 
 // The identifier a list shows: the ABN of a Voluntary Agreement BUS payee, else the TFN;
 // eleven-character ABNs grouped 2-3-3-3, nine-character TFNs 3-3-3.

@@ -424,7 +424,6 @@ void emptyLoadedValues(Report &report)
         slot.clear();
     report.LoadedFileVersion() = 0;
     report.LoadedRecordCount() = 0;
-    report.EmpdupeNoticeGiven = false;
 }
 
 } // namespace
@@ -533,9 +532,9 @@ LoadResult loadEmpdupeBytes(Report &report, QByteArray bytes, UserDialogs &dialo
 
 QString takeEmpdupeLoadingNotice(Report &report)
 {
-    if (report.LoadedFromEmpdupe() != QLatin1String("Yes") || report.EmpdupeNoticeGiven)
+    if (report.LoadedFromEmpdupe() != QLatin1String("Yes") || !report.EmpdupeNoticeGiven().isEmpty())
         return QString();
-    report.EmpdupeNoticeGiven = true;
+    report.EmpdupeNoticeGiven() = QStringLiteral("Yes");
     return QStringLiteral(
         "Take Care. The Payee data has been loaded from an existing EMPDUPE file.\n\r\n\rEMPDUPE "
         "files do not contain certain data such as allowance and Lump Sum E details.\n\r\n\rIf the "

@@ -82,10 +82,6 @@ public:
     qint32 ReportYearNumber = 0;
     PayeeMap Payees;
     std::array<QString, EmpdupeSlotCount> EmpdupeSlots;
-    // Not kept in the Report file: whether the notice about payees loaded from an EMPDUPE file
-    // has been given since the Report was loaded or opened.
-    bool EmpdupeNoticeGiven = false;
-
     bool operator==(const Report &) const = default;
 
     // Empties the Report for New and Open. ReportYearNumber is left alone: it is set whenever
@@ -140,6 +136,10 @@ public:
 
     QString &LoadedFromEmpdupe() { return EmpdupeSlots[0]; }
     const QString &LoadedFromEmpdupe() const { return EmpdupeSlots[0]; }
+    // "Yes" once the notice about payees loaded from an EMPDUPE file has been shown, so that it
+    // is shown once for the Report, saved and opened again or not. Every load empties it.
+    QString &EmpdupeNoticeGiven() { return EmpdupeSlots[44]; }
+    const QString &EmpdupeNoticeGiven() const { return EmpdupeSlots[44]; }
     qint64 &PayerDate() { return Dates[1]; }
     qint64 PayerDate() const { return Dates[1]; }
 

@@ -38,7 +38,7 @@ QString PaymentSummaries::singleDateText(QDate date)
     return date.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-Outcome PaymentSummaries::generateAll(const AskBatchSettings &askSettings)
+Outcome PaymentSummaries::generateAll(const AskBatchSettings &askSettings, Progress *progress)
 {
     if (report.PayerNotInList() == 2) {
         dialogs.showMessage(payerNotInListMessage);
@@ -67,7 +67,14 @@ Outcome PaymentSummaries::generateAll(const AskBatchSettings &askSettings)
     }
 
     const QString signingDate = batchDateText(settings->signingDate);
+    const qint64 total = report.Payees.count();
+    qint64 done = 0;
+    bool stopped = false;
     for (const auto &[id, payee] : report.Payees) {
+        if (progress && !progress->advance(done++, total)) {
+            stopped = true;
+            break;
+        }
         // Skipping taken names (name00, name01, ...) as far as needed means an earlier payee's
         // file is never replaced.
         const QString path =
@@ -83,9 +90,10 @@ Outcome PaymentSummaries::generateAll(const AskBatchSettings &askSettings)
             break;
         }
     }
+    // A stopped run keeps the files it made, and says how many there are.
     dialogs.showMessage(QString::number(generated) + QLatin1String(" Payment Summaries Generated"),
                         UserDialogs::Icon::Information);
-    return Outcome::Done;
+    return stopped ? Outcome::Cancelled : Outcome::Done;
 }
 
 Outcome PaymentSummaries::generateOne(qint32 payeeID, const AskSigningDate &askDate)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PaymentSummaryName.h"
+#include "common/Progress.h"
 #include "common/UserDialogs.h"
 
 #include <QByteArray>
@@ -42,9 +43,10 @@ public:
     PaymentSummaries(const Report &report, const PaymentSummaryOptions &options, UserDialogs &dialogs);
 
     // Refused when the Payer is not in the Payer List or the folder cannot be written;
-    // Cancelled when the dialog or the folder box is cancelled; Done otherwise, even when some
-    // payees failed (see failedCount).
-    Outcome generateAll(const AskBatchSettings &askSettings);
+    // Cancelled when the dialog or the folder box is cancelled, or when progress said stop (the
+    // files made are kept and counted); Done otherwise, even when some payees failed (see
+    // failedCount).
+    Outcome generateAll(const AskBatchSettings &askSettings, Progress *progress = nullptr);
     // Cancelled when the dialog or the save box is cancelled, Failed when the file was not
     // made, Refused when there is no such payee.
     Outcome generateOne(qint32 payeeID, const AskSigningDate &askDate);

@@ -2,6 +2,7 @@
 
 #include "AdviceName.h"
 #include "OnlineHelp.h"
+#include "QtProgress.h"
 #include "empdupe/EmpdupeSummary.h"
 #include "empdupe/GenerateEmpdupe.h"
 
@@ -63,7 +64,9 @@ void CGenerate1::onEmpdupeFile()
 void CGenerate1::onPaymentSummaries()
 {
     PaymentSummaries run(report, pdfOptions, dialogs);
-    run.generateAll([this] { return AdviceName::ask(this, [this] { openOnlineHelp(helpPage, dialogs); }); });
+    QtProgress progress(QStringLiteral("Making Payment Summaries..."), this);
+    run.generateAll([this] { return AdviceName::ask(this, [this] { openOnlineHelp(helpPage, dialogs); }); },
+                    &progress);
 }
 
 void CGenerate1::onSummary()

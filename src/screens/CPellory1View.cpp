@@ -1,8 +1,10 @@
 #include "CPellory1View.h"
 
+#include "CDataReview1.h"
 #include "CDateSet1.h"
 #include "CFileRef1.h"
 #include "COrigEmp.h"
+#include "CPayeeList.h"
 #include "CPayer.h"
 #include "CSummary.h"
 #include "CSupplier.h"
@@ -85,9 +87,6 @@ CPellory1View::CPellory1View(ReportDocument &document, Preferences &preferences,
         button("Original EMPDUPE File Details", "Click to Load data from an existing EMPDUPE file");
     helpButton = button("Help", "Click to open online help in browser window");
     outlineButton = button("How to use Tallyfen", "Click to view an outline of the Tallyfen process");
-    // The Payee List and Data Review screens are not part of this program yet.
-    for (QPushButton *notYet : {payeesButton, reviewButton})
-        notYet->setEnabled(false);
     payerButton->setEnabled(payerList != nullptr);
     for (QPushButton *step :
          {payerButton, yearButton, payeesButton, supplierButton, refButton, reviewButton, generateButton})
@@ -165,7 +164,9 @@ CPellory1View::CPellory1View(ReportDocument &document, Preferences &preferences,
     connect(supplierButton, &QPushButton::clicked, this, &CPellory1View::onSupplier);
     connect(yearButton, &QPushButton::clicked, this, &CPellory1View::onYear);
     connect(changeYearButton, &QPushButton::clicked, this, &CPellory1View::onChangeYear);
+    connect(payeesButton, &QPushButton::clicked, this, &CPellory1View::onPayees);
     connect(refButton, &QPushButton::clicked, this, &CPellory1View::onRefNo);
+    connect(reviewButton, &QPushButton::clicked, this, &CPellory1View::onDataReview);
     connect(generateButton, &QPushButton::clicked, this, [this] {
         CommitViewFields();
         Q_EMIT generateRequested();
@@ -270,6 +271,24 @@ void CPellory1View::onChangeYear()
             cancelYearChange(report);
         document.setModified();
     }
+    afterStep();
+}
+
+void CPellory1View::onPayees()
+{
+    CommitViewFields();
+    if (requireReportYear(document.report(), dialogs)) {
+        CPayeeList payees(document, preferences, payeeSort, dialogs, this);
+        payees.exec();
+    }
+    afterStep();
+}
+
+void CPellory1View::onDataReview()
+{
+    CommitViewFields();
+    CDataReview1 review(document, preferences, payeeSort, dialogs, this);
+    review.exec();
     afterStep();
 }
 

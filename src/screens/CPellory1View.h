@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ReportStatus.h"
+#include "checks/PayeeListSort.h"
 
 #include <QWidget>
 
@@ -51,7 +52,9 @@ private:
     void onSupplier();
     void onYear();
     void onChangeYear();
+    void onPayees();
     void onRefNo();
+    void onDataReview();
     void onOriginalEmpdupe();
     void onOutline();
     void openHelp();
@@ -62,6 +65,8 @@ private:
     UserDialogs &dialogs;
     PayerList *payerList;
     ReportStatus shown;
+    // One sort column and direction for both payee lists, kept while the program runs.
+    PayeeListSort payeeSort;
 };
 
 } // namespace tallyfen

@@ -9,6 +9,7 @@
 #include "model/Report.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace tallyfen {
 
@@ -49,6 +50,8 @@ public:
     explicit LineCursor(const QString &text) : text(text) {}
 
     bool atEnd() const { return pos >= text.size(); }
+    qsizetype position() const { return pos; }
+    qsizetype size() const { return text.size(); }
     QStringView next()
     {
         const qsizetype start = pos;
@@ -104,6 +107,8 @@ public:
     // Payee ID.
     bool importLine(const QList<QStringView> &fields);
     void reject(const QList<QStringView> &fields);
+    // Takes the payees of this import out again, as if it never ran.
+    void undo(qint32 highestBefore);
 
     ImportResult result;
 
@@ -113,6 +118,7 @@ private:
     UserDialogs &dialogs;
     std::span<const PayeeColumn> columns;
     QString typeCode;
+    std::vector<qint32> added;
 };
 
 // A field as a message quotes it: a line of any length makes a message of a few words.
@@ -124,6 +130,17 @@ QString quotedField(QStringView field)
     // A character outside the BMP of a UTF-8 file is never cut in half.
     const qsizetype cut = field[longestQuoted - 1].isHighSurrogate() ? longestQuoted - 1 : longestQuoted;
     return field.first(cut).toString() + QStringLiteral("...");
+}
+
+void PayeeImporter::undo(qint32 highestBefore)
+{
+    // Every payee went in under an ID that was free, so removing them restores the Report.
+    for (qint32 payeeID : added)
+        report.Payees.remove(payeeID);
+    added.clear();
+    report.HighestPayeeID() = highestBefore;
+    result.imported = 0;
+    result.flaggedPayees = 0;
 }
 
 void PayeeImporter::reject(const QList<QStringView> &fields)
@@ -201,6 +218,7 @@ bool PayeeImporter::importLine(const QList<QStringView> &fields)
     }
     payee.PayeeID = payeeID;
     report.Payees.store(std::move(payee));
+    added.push_back(payeeID);
     ++result.imported;
 
     if (invalidAmounts > 0) {
@@ -218,7 +236,7 @@ bool PayeeImporter::importLine(const QList<QStringView> &fields)
 
 } // namespace
 
-ImportResult ImportPayees(Report &report, PayeeFileType type, UserDialogs &dialogs)
+ImportResult ImportPayees(Report &report, PayeeFileType type, UserDialogs &dialogs, Progress *progress)
 {
     FileBox box;
     box.filter = importFilter;
@@ -234,10 +252,11 @@ ImportResult ImportPayees(Report &report, PayeeFileType type, UserDialogs &dialo
         dialogs.showMessage(QStringLiteral("ERROR: Cannot open file"));
         return {Outcome::Failed};
     }
-    return importPayeeBytes(report, type, std::move(*bytes), dialogs);
+    return importPayeeBytes(report, type, std::move(*bytes), dialogs, progress);
 }
 
-ImportResult importPayeeBytes(Report &report, PayeeFileType type, QByteArray bytes, UserDialogs &dialogs)
+ImportResult importPayeeBytes(Report &report, PayeeFileType type, QByteArray bytes, UserDialogs &dialogs,
+                              Progress *progress)
 {
     const QString text = decodeImportFile(bytes);
     bytes.clear();
@@ -257,10 +276,15 @@ ImportResult importPayeeBytes(Report &report, PayeeFileType type, QByteArray byt
     }
 
     PayeeImporter importer(report, type, dialogs);
+    const qint32 highestBefore = report.HighestPayeeID();
     for (;;) {
         const QList<QStringView> &fields = splitter.fields();
         if (fields.size() != columns || !importer.importLine(fields))
             importer.reject(fields);
+        if (progress && !progress->advance(lines.position(), lines.size())) {
+            importer.undo(highestBefore);
+            return importer.result;
+        }
         if (lines.atEnd())
             break;
         lines.nextRecord(splitter, columns);

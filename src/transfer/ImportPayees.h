@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PayeeColumns.h"
+#include "common/Progress.h"
 #include "common/UserDialogs.h"
 
 namespace tallyfen {
@@ -21,8 +22,12 @@ struct ImportResult
 // Asks for a tab-delimited file of the type's columns and adds its payees to the Report, with
 // the messages the user needs; the file's path, name and folder are remembered in the Report.
 // The caller marks the document modified and refreshes its payee list when payees came in.
-ImportResult ImportPayees(Report &report, PayeeFileType type, UserDialogs &dialogs);
+// progress, when given, hears how far the import has come; when it says stop, the payees
+// imported so far are taken out again and the result is Cancelled.
+ImportResult ImportPayees(Report &report, PayeeFileType type, UserDialogs &dialogs,
+                          Progress *progress = nullptr);
 // What ImportPayees does with the bytes of the chosen file; the fuzz target feeds it directly.
-ImportResult importPayeeBytes(Report &report, PayeeFileType type, QByteArray bytes, UserDialogs &dialogs);
+ImportResult importPayeeBytes(Report &report, PayeeFileType type, QByteArray bytes, UserDialogs &dialogs,
+                              Progress *progress = nullptr);
 
 } // namespace tallyfen

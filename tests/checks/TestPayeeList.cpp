@@ -1,10 +1,14 @@
 #include "SamplePayees.h"
 #include "checks/PayeeListSort.h"
 #include "checks/PayeeListText.h"
+#include "checks/StableMergeSort.h"
 #include "support/ScriptedDialogs.h"
 
 #include "support/TestMain.h"
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <algorithm>
 
 namespace tallyfen {
 
@@ -104,6 +108,108 @@ private Q_SLOTS:
             PayeeListSort::compareTexts(QStringLiteral("1.5.00"), QStringLiteral("2.00"), &dialogs);
         QVERIFY(order < 0);
         QCOMPARE(dialogs.messages(), QStringList{QStringLiteral("Does not convert to a valid integer.")});
+    }
+
+    // A long column of amounts, some unreadable: one message for the sort, not one per
+    // comparison.
+    void unreadableAmountReportedOncePerSort()
+    {
+        QList<QStringList> rows;
+        for (int i = 0; i < 500; ++i)
+            rows.append({QString::number(i), i % 3 == 0
+                                                 ? QStringLiteral("1.2.%1").arg(i % 10, 2, 10, QChar(u'0'))
+                                                 : QStringLiteral("%1.50").arg(i)});
+        PayeeListSort sort;
+        sort.setSort(1, true);
+        ScriptedDialogs dialogs;
+        sort.sortRows(rows, &dialogs);
+        QCOMPARE(dialogs.messages(), QStringList{QStringLiteral("Does not convert to a valid integer.")});
+        QCOMPARE(rows.size(), 500);
+    }
+
+    // Numbers, dates, amounts and text in one column: the comparison is no ordering there, yet
+    // the sort keeps every row, and sorting the same rows twice gives the same order.
+    void mixedColumnKeepsEveryRow()
+    {
+        const QStringList kinds = {"abc", "5",     "1.5.00", "01/01/2020", "",
+                                   "9",   "12.50", "Zed",    "100",        "x.00"};
+        QList<QStringList> rows;
+        for (int i = 0; i < 1000; ++i)
+            rows.append({QString::number(i), kinds.at((i * 7) % kinds.size())});
+        for (bool ascending : {true, false}) {
+            PayeeListSort sort;
+            sort.setSort(1, ascending);
+            QList<QStringList> once = rows;
+            QList<QStringList> twice = rows;
+            sort.sortRows(once, nullptr);
+            sort.sortRows(twice, nullptr);
+            QCOMPARE(once, twice);
+            QStringList ids;
+            for (const QStringList &row : once)
+                ids.append(row.at(0));
+            ids.sort();
+            QStringList expected;
+            for (const QStringList &row : rows)
+                expected.append(row.at(0));
+            expected.sort();
+            QCOMPARE(ids, expected);
+        }
+    }
+
+    // The merge sort against the standard library's stable sort on an ordering, on the inputs
+    // that break merge sorts: sizes around powers of two, sorted, reversed, all equal, sawtooth.
+    void mergeSortMatchesStableSort_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("shape");
+        for (int size : {0, 1, 2, 3, 7, 8, 9, 63, 64, 65, 1000}) {
+            for (const char *shape : {"sorted", "reversed", "equal", "sawtooth", "random"})
+                QTest::addRow("%s %d", shape, size) << size << QString::fromLatin1(shape);
+        }
+    }
+    void mergeSortMatchesStableSort()
+    {
+        QFETCH(int, size);
+        QFETCH(QString, shape);
+        QRandomGenerator random(size);
+        std::vector<std::pair<int, int>> items; // key, position
+        for (int i = 0; i < size; ++i) {
+            const int key = shape == u"sorted"     ? i
+                            : shape == u"reversed" ? size - i
+                            : shape == u"equal"    ? 4
+                            : shape == u"sawtooth" ? i % 5
+                                                   : int(random.bounded(size / 4 + 1));
+            items.emplace_back(key, i);
+        }
+        auto byKey = [](const std::pair<int, int> &a, const std::pair<int, int> &b) {
+            return a.first < b.first;
+        };
+        std::vector<std::pair<int, int>> expected = items;
+        std::stable_sort(expected.begin(), expected.end(), byKey);
+        stableMergeSort(items, byKey);
+        QVERIFY(items == expected);
+    }
+
+    // Comparisons that contradict themselves: the sort still ends with every element once.
+    void mergeSortSurvivesAnyComparison_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("always less") << 0;
+        QTest::newRow("never less") << 1;
+        QTest::newRow("random answers") << 2;
+    }
+    void mergeSortSurvivesAnyComparison()
+    {
+        QFETCH(int, answer);
+        QRandomGenerator random(7);
+        std::vector<int> items(1025);
+        for (std::size_t i = 0; i < items.size(); ++i)
+            items[i] = int(i);
+        stableMergeSort(items,
+                        [&](int, int) { return answer == 0 || (answer == 2 && random.bounded(2) == 0); });
+        std::sort(items.begin(), items.end());
+        for (std::size_t i = 0; i < items.size(); ++i)
+            QCOMPARE(items[i], int(i));
     }
 
     void rowTexts()

@@ -722,8 +722,9 @@ private Q_SLOTS:
                                 "ensure you add any missing details such as RESC\n\r\n\rSee Help for further "
                                 "information."));
         QVERIFY(takeEmpdupeLoadingNotice(report).isEmpty());
-        // A Report opened again gives it once more.
-        report.EmpdupeNoticeGiven = Report().EmpdupeNoticeGiven;
+        // A Report written and read back keeps the notice as given; a new load gives it again.
+        QCOMPARE(report.EmpdupeNoticeGiven(), QStringLiteral("Yes"));
+        load(report, file({dinb("B")}), dialogs);
         QCOMPARE(takeEmpdupeLoadingNotice(report), notice);
     }
 

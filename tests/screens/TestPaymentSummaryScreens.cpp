@@ -2,6 +2,7 @@
 #include "pdf/PaymentSummaries.h"
 #include "screens/AdviceName.h"
 #include "screens/CGenSinglePay.h"
+#include "screens/QtProgress.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -59,6 +61,8 @@ private Q_SLOTS:
     void adviceNameShowsItsDefaults();
     void adviceNameReturnsWhatWasChosen();
     void adviceNameCancel();
+    void batchCancelledHalfway();
+    void progressDialogCancel();
     void batchRunFromTheDialog();
     void genSinglePay();
 
@@ -151,6 +155,57 @@ void TestPaymentSummaryScreens::batchRunFromTheDialog()
     QCOMPARE(run.generateAll([] { return AdviceName::ask(nullptr, {}); }), Outcome::Done);
     QCOMPARE(dialogs.messages(), QStringList{"1 Payment Summaries Generated"});
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Jo Citizen_BUS_2022_Payment_Summary.pdf"});
+}
+
+void TestPaymentSummaryScreens::batchCancelledHalfway()
+{
+    // Says stop when asked about the third payee.
+    struct StopAtThirdPayee : Progress
+    {
+        bool advance(qint64 done, qint64 total) override
+        {
+            Q_ASSERT(total == 4);
+            return done < 2;
+        }
+    };
+    QTemporaryDir dir;
+    Report report;
+    report.ReportYear = "2022";
+    report.ReportYearNumber = 2022;
+    for (qint32 id = 1; id <= 4; ++id) {
+        CCards payee;
+        payee.PayeeID = id;
+        payee.PayeeType = "BUS";
+        payee.OriginalAmended = "O";
+        payee.FirstName = "Jo";
+        payee.Surname = QStringLiteral("Citizen%1").arg(id);
+        report.storePayee(payee);
+    }
+    ScriptedDialogs dialogs;
+    dialogs.chooseFolder(dir.path());
+    whenShown([](QWidget *dialog) { click(dialog, "selectFolder"); });
+    PaymentSummaries run(report, {}, dialogs);
+    StopAtThirdPayee progress;
+    QCOMPARE(run.generateAll([] { return AdviceName::ask(nullptr, {}); }, &progress), Outcome::Cancelled);
+    QCOMPARE(dialogs.messages(), QStringList{"2 Payment Summaries Generated"});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+             (QStringList{"Jo Citizen1_2022_Payment_Summary.pdf", "Jo Citizen2_2022_Payment_Summary.pdf"}));
+}
+
+void TestPaymentSummaryScreens::progressDialogCancel()
+{
+    QWidget window;
+    window.show();
+    QtProgress progress(QStringLiteral("Working..."), &window);
+    QVERIFY(!progress.dialog());
+    QVERIFY(progress.advance(0, 10));
+    QVERIFY(progress.dialog());
+    QTest::qWait(60);
+    QVERIFY(progress.advance(5, 10));
+    QCOMPARE(progress.dialog()->value(), 500);
+    QTest::mouseClick(progress.dialog()->findChild<QPushButton *>(), Qt::LeftButton);
+    QTest::qWait(60);
+    QVERIFY(!progress.advance(6, 10));
 }
 
 void TestPaymentSummaryScreens::genSinglePay()

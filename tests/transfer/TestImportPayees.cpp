@@ -462,6 +462,35 @@ void TestImportPayees::duplicatePayeeIDs()
     QCOMPARE(report.HighestPayeeID(), 14);
 }
 
+void TestImportPayees::cancelledHalfwayAddsNothing()
+{
+    // Stops the import when it reports its third line.
+    struct StopAtThirdLine : Progress
+    {
+        int lines = 0;
+        bool advance(qint64 done, qint64 total) override
+        {
+            Q_ASSERT(done <= total);
+            return ++lines < 3;
+        }
+    };
+    Report report = reportFor(2018);
+    report.storePayee(stored(7, "INB", "Old7"));
+    report.storePayee(stored(12, "INB", "Old12"));
+    const PayeeMap before = report.Payees;
+    ScriptedDialogs dialogs;
+    dialogs.chooseFile(write(importFile({inbLine("7", {{6, "A"}}), inbLine("20", {{6, "B"}}),
+                                         inbLine("21", {{6, "C"}}), inbLine("22", {{6, "D"}})})));
+    StopAtThirdLine progress;
+    const ImportResult result = ImportPayees(report, PayeeFileType::INB, dialogs, &progress);
+    QCOMPARE(progress.lines, 3);
+    QCOMPARE(result.outcome, Outcome::Cancelled);
+    QCOMPARE(result.imported, 0);
+    QVERIFY(report.Payees == before);
+    QCOMPARE(report.HighestPayeeID(), 12);
+    QVERIFY(dialogs.messages().isEmpty());
+}
+
 void TestImportPayees::staleHighestPayeeIDNeverReplacesAPayee()
 {
     // A Report whose HighestPayeeID is below its largest Payee ID (a file edited elsewhere):

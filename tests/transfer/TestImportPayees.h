@@ -23,6 +23,7 @@ private Q_SLOTS:
     void fileLevelRefusals();
     void blankAndShortLines();
     void duplicatePayeeIDs();
+    void cancelledHalfwayAddsNothing();
     void staleHighestPayeeIDNeverReplacesAPayee();
     void noFreePayeeIDRejectsTheLine();
     void unreadablePayeeID();

@@ -1,0 +1,152 @@
+#include "PayeeListModel.h"
+
+#include "checks/PayeeListSort.h"
+#include "checks/PayeeListText.h"
+#include "model/Report.h"
+
+namespace tallyfen {
+
+PayeeListModel::PayeeListModel(Report &report, PayeeListSort &sort, Headings headings, QObject *parent)
+    : QAbstractTableModel(parent), report(report), sort(sort), headings(headings)
+{
+}
+
+int PayeeListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(payeeIDs.size());
+}
+
+int PayeeListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : payeeListColumnCount;
+}
+
+QVariant PayeeListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return QVariant();
+    if (role == Qt::CheckStateRole && index.column() == 0)
+        return isTicked(index.row()) ? Qt::Checked : Qt::Unchecked;
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+        return QVariant();
+    // A payee screen opened from the list may renumber or remove a payee before the refill.
+    const CCards *record = report.Payees.find(payeeIDAt(index.row()));
+    return record ? payeeListCell(*record, index.column()) : QString();
+}
+
+bool PayeeListModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::CheckStateRole || !index.isValid() || index.column() != 0)
+        return false;
+    setTicked(index.row(), value.value<Qt::CheckState>() == Qt::Checked);
+    return true;
+}
+
+Qt::ItemFlags PayeeListModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() == 0)
+        flags |= Qt::ItemIsUserCheckable;
+    return flags;
+}
+
+QVariant PayeeListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    static const QStringList payeeListHeadings = {"Payee ID",   "Emp No",  "Type",   "Surname",
+                                                  "Given Name", "TFN/ABN", "Checked"};
+    if (section == 4 && headings == Headings::DataReview)
+        return QStringLiteral("Given");
+    return payeeListHeadings.value(section);
+}
+
+void PayeeListModel::refill(UserDialogs *dialogs)
+{
+    beginResetModel();
+    payeeIDs.clear();
+    payeeIDs.reserve(std::size_t(report.Payees.count()));
+    for (const auto &[payeeID, record] : report.Payees)
+        payeeIDs.push_back(payeeID);
+    ticks.assign(payeeIDs.size(), 0);
+    ticked = 0;
+    sortRows(dialogs);
+    // Counted before the reset ends, so that whoever shows the counts on a reset sees them.
+    recountPayees(report);
+    endResetModel();
+    Q_EMIT tickedCountChanged(ticked);
+}
+
+void PayeeListModel::clickHeading(int column, UserDialogs *dialogs)
+{
+    sort.clickHeading(column);
+    beginResetModel();
+    sortRows(dialogs);
+    endResetModel();
+}
+
+void PayeeListModel::sortRows(UserDialogs *dialogs)
+{
+    QList<QString> cells;
+    cells.reserve(qsizetype(payeeIDs.size()));
+    for (qint32 payeeID : payeeIDs) {
+        const CCards *record = report.Payees.find(payeeID);
+        cells.append(record ? payeeListCell(*record, sort.column()) : QString());
+    }
+    const std::vector<int> order = sort.sortedOrder(cells, dialogs);
+    std::vector<qint32> sortedIDs;
+    std::vector<char> sortedTicks;
+    sortedIDs.reserve(order.size());
+    sortedTicks.reserve(order.size());
+    for (int index : order) {
+        sortedIDs.push_back(payeeIDs[std::size_t(index)]);
+        sortedTicks.push_back(ticks[std::size_t(index)]);
+    }
+    payeeIDs.swap(sortedIDs);
+    ticks.swap(sortedTicks);
+}
+
+void PayeeListModel::setTicked(int row, bool tick)
+{
+    char &slot = ticks.at(std::size_t(row));
+    if ((slot != 0) == tick)
+        return;
+    slot = tick ? 1 : 0;
+    ticked += tick ? 1 : -1;
+    const QModelIndex cell = index(row, 0);
+    Q_EMIT dataChanged(cell, cell, {Qt::CheckStateRole});
+    Q_EMIT tickedCountChanged(ticked);
+}
+
+void PayeeListModel::setAllTicked(bool tick)
+{
+    std::fill(ticks.begin(), ticks.end(), tick ? 1 : 0);
+    ticked = tick ? int(ticks.size()) : 0;
+    if (!ticks.empty())
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::CheckStateRole});
+    Q_EMIT tickedCountChanged(ticked);
+}
+
+QList<qint32> PayeeListModel::tickedPayeeIDs() const
+{
+    QList<qint32> found;
+    found.reserve(ticked);
+    for (std::size_t row = 0; row < ticks.size(); ++row) {
+        if (ticks[row])
+            found.append(payeeIDs[row]);
+    }
+    return found;
+}
+
+QList<QStringList> PayeeListModel::rowTexts() const
+{
+    QList<QStringList> rows;
+    rows.reserve(qsizetype(payeeIDs.size()));
+    for (qint32 payeeID : payeeIDs) {
+        const CCards *record = report.Payees.find(payeeID);
+        rows.append(record ? payeeListRow(*record) : QStringList());
+    }
+    return rows;
+}
+
+} // namespace tallyfen

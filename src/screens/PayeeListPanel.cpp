@@ -1,0 +1,116 @@
+#include "PayeeListPanel.h"
+
+#include "checks/PayeeListSort.h"
+#include "empdupe/LoadEmpdupeFile.h"
+#include "model/Report.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace tallyfen {
+
+PayeeListPanel::PayeeListPanel(Report &report, PayeeListSort &sort, PayeeListModel::Headings headings,
+                               UserDialogs &dialogs, QWidget *parent)
+    : QWidget(parent), report(report), sort(sort), dialogs(dialogs), rows(report, sort, headings)
+{
+    view = new QTableView(this);
+    view->setObjectName(QStringLiteral("payees"));
+    view->setAccessibleName(QStringLiteral("Payees"));
+    view->setModel(&rows);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setTabKeyNavigation(false);
+    view->setWordWrap(false);
+    view->verticalHeader()->hide();
+    // Fixed row heights and column widths: nothing is measured row by row, whatever the count.
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    QHeaderView *header = view->horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setHighlightSections(false);
+    const int character = view->fontMetrics().averageCharWidth();
+    const int widths[] = {12, 10, 6, 18, 16, 15, 9};
+    for (int column = 0; column < int(std::size(widths)); ++column)
+        header->resizeSection(column, widths[column] * character);
+    header->setStretchLastSection(true);
+    view->installEventFilter(this);
+    connect(header, &QHeaderView::sectionClicked, this,
+            [this](int column) { rows.clickHeading(column, &this->dialogs); });
+    connect(&rows, &QAbstractItemModel::modelReset, this, &PayeeListPanel::showCountsAndOrder);
+    connect(view, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &index) { Q_EMIT rowOpened(index.row()); });
+
+    auto box = [this](const QString &name, const QString &tip) {
+        auto *line = new QLineEdit(this);
+        line->setObjectName(name.toLower());
+        line->setReadOnly(true);
+        line->setAccessibleName(name);
+        line->setToolTip(tip);
+        line->setMaximumWidth(line->fontMetrics().averageCharWidth() * 12);
+        return line;
+    };
+    countBox = box(QStringLiteral("Count"), QStringLiteral("Displays total number of Payees"));
+    checkedBox =
+        box(QStringLiteral("Checked"), QStringLiteral("Displays number of Payees where Checked = Yes"));
+
+    auto *layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view, 0, 0, 1, 5);
+    layout->addWidget(new QLabel(QStringLiteral("Count:"), this), 1, 0);
+    layout->addWidget(countBox, 1, 1);
+    layout->addWidget(new QLabel(QStringLiteral("Checked:"), this), 1, 2);
+    layout->addWidget(checkedBox, 1, 3);
+    layout->setColumnStretch(4, 1);
+}
+
+int PayeeListPanel::highlightedRow() const
+{
+    const QModelIndexList selected = view->selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.constFirst().row();
+}
+
+void PayeeListPanel::refill()
+{
+    rows.refill(&dialogs);
+}
+
+void PayeeListPanel::showLoadingNotice()
+{
+    const QString notice = takeEmpdupeLoadingNotice(report);
+    if (!notice.isEmpty())
+        dialogs.showMessage(notice);
+}
+
+void PayeeListPanel::showCountsAndOrder()
+{
+    countBox->setText(report.PayeeCountText());
+    checkedBox->setText(QString::number(report.CheckedCount()));
+    view->horizontalHeader()->setSortIndicator(sort.column(),
+                                               sort.ascending() ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+bool PayeeListPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == view && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const QModelIndex current = view->currentIndex();
+        if (key == Qt::Key_Space && current.isValid()) {
+            rows.setTicked(current.row(), !rows.isTicked(current.row()));
+            return true;
+        }
+        // Enter opens the row instead of pressing the dialog's default button.
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && current.isValid()) {
+            Q_EMIT rowOpened(current.row());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace tallyfen

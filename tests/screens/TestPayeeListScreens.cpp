@@ -1,0 +1,542 @@
+#include "app/Preferences.h"
+#include "app/ReportDocument.h"
+#include "checks/PayeeListSort.h"
+#include "model/Report.h"
+#include "screens/CDataReview1.h"
+#include "screens/CMainFrame.h"
+#include "screens/CPayeeList.h"
+#include "screens/CPellory1View.h"
+#include "screens/PayeeListPanel.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestEnvironment.h"
+
+#include "support/TestMain.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDateEdit>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace tallyfen;
+using Answer = UserDialogs::Answer;
+
+namespace {
+
+// Acts on the next modal dialog once it is showing, as a user would.
+void whenDialogShows(std::function<void(QDialog *)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        act(dialog);
+    });
+}
+
+void click(QWidget *dialog, const char *name)
+{
+    auto *button = dialog->findChild<QAbstractButton *>(QLatin1String(name));
+    QVERIFY2(button, name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+CCards payee(qint32 id, const QString &type, const QString &surname, const QString &checked = QString())
+{
+    CCards record;
+    record.PayeeID = id;
+    record.PayeeType = type;
+    record.Surname = surname;
+    record.FirstName = QStringLiteral("Jo");
+    record.TFN = QStringLiteral("123456782");
+    record.OriginalAmended = QStringLiteral("O");
+    record.Checked = checked;
+    return record;
+}
+
+// A payee that passes every rule of the 2022 year.
+CCards goodInb(qint32 id, const QString &surname)
+{
+    CCards p = payee(id, QStringLiteral("INB"), surname);
+    p.DataSource = QStringLiteral("Manually Added");
+    p.IncomeType = QStringLiteral("Salary or Wages");
+    p.DobDay = QStringLiteral("15");
+    p.DobMonth = QStringLiteral("06");
+    p.DobYear = QStringLiteral("1980");
+    p.AddressLine1 = QStringLiteral("1 Main Street");
+    p.Suburb = QStringLiteral("Sydney");
+    p.State = QStringLiteral("NSW");
+    p.Postcode = 2000;
+    p.StartDay = QStringLiteral("01");
+    p.StartMonth = QStringLiteral("07");
+    p.StartYear = QStringLiteral("2021");
+    p.EndDay = QStringLiteral("30");
+    p.EndMonth = QStringLiteral("06");
+    p.EndYear = QStringLiteral("2022");
+    p.Gross = 50000;
+    p.TaxWithheld = 10000;
+    p.LumpSumAType = QStringLiteral(" ");
+    p.FbtExempt = QStringLiteral(" ");
+    return p;
+}
+
+// The Report and what the list screens are given, as the main view holds them.
+struct Lists
+{
+    explicit Lists(std::initializer_list<CCards> payees)
+    {
+        report.ReportYear = QStringLiteral("2022");
+        report.ReportYearNumber = 2022;
+        for (const CCards &record : payees)
+            report.Payees.store(record);
+    }
+
+    QSettings settings;
+    Preferences preferences{settings};
+    Report report;
+    ReportDocument document{report, nullptr, &preferences};
+    PayeeListSort sort;
+    ScriptedDialogs dialogs;
+};
+
+QStringList column(PayeeListPanel *panel, int column)
+{
+    QStringList texts;
+    const QAbstractItemModel *model = panel->table()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts.append(model->index(row, column).data().toString());
+    return texts;
+}
+
+QString box(QWidget *dialog, const char *name)
+{
+    auto *line = dialog->findChild<QLineEdit *>(QLatin1String(name));
+    return line ? line->text() : QStringLiteral("no box");
+}
+
+// Ticks rows with the keyboard: the row made current, then Space.
+void tickRows(PayeeListPanel *panel, std::initializer_list<int> rows)
+{
+    QTableView *table = panel->table();
+    table->setFocus();
+    for (int row : rows) {
+        table->setCurrentIndex(table->model()->index(row, 3));
+        QTest::keyClick(table, Qt::Key_Space);
+    }
+}
+
+void clickHeading(PayeeListPanel *panel, int column)
+{
+    QHeaderView *header = panel->table()->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + 4, header->height() / 2));
+}
+
+} // namespace
+
+class TestPayeeListScreens : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { environment = std::make_unique<TestEnvironment>(); }
+
+    void stepsThreeAndSixOpenTheLists()
+    {
+        QSettings settings;
+        Preferences preferences{settings};
+        Report report;
+        ReportDocument document{report, nullptr, &preferences};
+        ScriptedDialogs dialogs;
+        CMainFrame frame{document, preferences, dialogs, nullptr};
+        CPellory1View &view = *frame.view();
+        frame.show();
+        QTest::mouseClick(view.payeesButton, Qt::LeftButton);
+        QCOMPARE(dialogs.messages(), QStringList{"You must set a Year for this file before proceeding."});
+
+        report.ReportYear = QStringLiteral("2022");
+        report.ReportYearNumber = 2022;
+        report.Payees.store(payee(4, QStringLiteral("INB"), QStringLiteral("Ng"), QStringLiteral("Yes")));
+        report.Payees.store(payee(5, QStringLiteral("INB"), QStringLiteral("Li")));
+        view.RefreshReportStatus();
+        whenDialogShows([](QDialog *dialog) {
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Tallyfen - Payees Included in this Report"));
+            QCOMPARE(box(dialog, "count"), QStringLiteral("2"));
+            QCOMPARE(box(dialog, "checked"), QStringLiteral("1"));
+            click(dialog, "close");
+        });
+        QTest::mouseClick(view.payeesButton, Qt::LeftButton);
+        // The view shows the counts of the fill.
+        QCOMPARE(view.payeesBox->text(), QStringLiteral("2"));
+        QCOMPARE(view.toBeCheckedBox->text(), QStringLiteral("1"));
+
+        whenDialogShows([](QDialog *dialog) {
+            QCOMPARE(dialog->windowTitle(),
+                     QStringLiteral("Payee Data Review - All Payees must show Checked = Yes"));
+            QVERIFY(!dialog->findChild<QCheckBox *>("empdupeOnly")->isEnabled());
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        QTest::mouseClick(view.reviewButton, Qt::LeftButton);
+        QCOMPARE(dialogs.messages().size(), 1);
+    }
+
+    void headingsAndAccessibleNames()
+    {
+        Lists lists{};
+        CPayeeList list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        const QAbstractItemModel *model = list.panel()->table()->model();
+        QStringList headings;
+        for (int column = 0; column < model->columnCount(); ++column)
+            headings.append(model->headerData(column, Qt::Horizontal).toString());
+        QCOMPARE(headings,
+                 (QStringList{"Payee ID", "Emp No", "Type", "Surname", "Given Name", "TFN/ABN", "Checked"}));
+        QCOMPARE(list.panel()->table()->accessibleName(), QStringLiteral("Payees"));
+        QCOMPARE(list.findChild<QLineEdit *>("count")->accessibleName(), QStringLiteral("Count"));
+        QCOMPARE(list.findChild<QLineEdit *>("count")->toolTip(),
+                 QStringLiteral("Displays total number of Payees"));
+        QCOMPARE(list.findChild<QLineEdit *>("checked")->toolTip(),
+                 QStringLiteral("Displays number of Payees where Checked = Yes"));
+        QCOMPARE(list.addButton->toolTip(),
+                 QStringLiteral("Click here to Add one or more Payees to the Payee List"));
+        QCOMPARE(list.editButton->toolTip(), QStringLiteral("Click here to Edit the selected Payee"));
+        QCOMPARE(list.deleteButton->toolTip(), QStringLiteral("Click here to Delete the selected Payee"));
+        QCOMPARE(list.copyButton->toolTip(),
+                 QStringLiteral("Click here to Copy the entire Payee List to the Clipboard"));
+        QCOMPARE(list.helpButton->toolTip(), QStringLiteral("Click to open online help in browser window"));
+        QCOMPARE(list.closeButton->toolTip(), QStringLiteral("Click to close this dialog"));
+    }
+
+    void checkAllListsTheErrorFirst()
+    {
+        Lists lists{goodInb(1, QStringLiteral("Smith")), goodInb(2, QStringLiteral("S")),
+                    goodInb(3, QStringLiteral("Jones"))};
+        CPayeeList list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        list.show();
+        QTest::mouseClick(list.checkAllButton, Qt::LeftButton);
+        QCOMPARE(lists.dialogs.messages(),
+                 QStringList{
+                     "Completed - Errors were detected.\n\nPayee List has been sorted by the Checked column "
+                     "to move all Payees that need to be Updated to the top of the List for easy "
+                     "identification."});
+        QCOMPARE(column(list.panel(), 6), (QStringList{"Error", "Yes", "Yes"}));
+        QCOMPARE(column(list.panel(), 3).first(), QStringLiteral("S"));
+        QCOMPARE(box(&list, "checked"), QStringLiteral("2"));
+        QCOMPARE(list.panel()->table()->horizontalHeader()->sortIndicatorSection(), 6);
+    }
+
+    void unCheckAllThenDataReview()
+    {
+        Lists lists{payee(1, "INB", "A", "Yes"), payee(2, "ETP", "B", "Yes")};
+        {
+            CPayeeList list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+            list.show();
+            QTest::mouseClick(list.unCheckAllButton, Qt::LeftButton);
+        }
+        CDataReview1 review(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        review.show();
+        QCOMPARE(box(&review, "checked"), QStringLiteral("0"));
+        QCOMPARE(box(&review, "count"), QStringLiteral("2"));
+        QCOMPARE(column(review.panel(), 6), (QStringList{"No", "No"}));
+        QCOMPARE(review.panel()->table()->model()->headerData(4, Qt::Horizontal).toString(),
+                 QStringLiteral("Given"));
+        QVERIFY(lists.dialogs.shown.isEmpty());
+    }
+
+    void copyOfTwoPayees()
+    {
+        CCards second = payee(2, QStringLiteral("BUS"), QStringLiteral("Lee"), QStringLiteral("Error"));
+        second.PayrollNo = QStringLiteral("E2");
+        Lists lists{payee(1, "INB", "Ng", "Yes"), second};
+        CPayeeList list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        list.show();
+        QTest::mouseClick(list.copyButton, Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("Payee_ID\tEmp_No\tSurname\tGiven_Name\tTFN\tDate_Signed\tChecked\r\n\r\n"
+                                "1\t\tINB\tNg\tJo\t123 456 782\tYes\r\n"
+                                "2\tE2\tBUS\tLee\tJo\t123 456 782\tError\r\n"));
+    }
+
+    void sortingByClickingHeadings()
+    {
+        Lists lists{payee(100, "INB", "adams"), payee(9, "INB", "Cole"), payee(10, "INB", "Brown")};
+        CPayeeList list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        list.show();
+        QCOMPARE(column(list.panel(), 0), (QStringList{"9", "10", "100"}));
+        clickHeading(list.panel(), 0);
+        QCOMPARE(column(list.panel(), 0), (QStringList{"100", "10", "9"}));
+        QCOMPARE(list.panel()->table()->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+
+        clickHeading(list.panel(), 3);
+        const QStringList ascending = column(list.panel(), 3);
+        QCOMPARE(list.panel()->table()->horizontalHeader()->sortIndicatorSection(), 3);
+        QCOMPARE(list.panel()->table()->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+        clickHeading(list.panel(), 3);
+        QStringList descending = column(list.panel(), 3);
+        std::reverse(descending.begin(), descending.end());
+        QCOMPARE(descending, ascending);
+        QCOMPARE(list.panel()->table()->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+
+        // Both lists share the order for the program's run.
+        CDataReview1 review(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        QCOMPARE(column(review.panel(), 3), column(list.panel(), 3));
+    }
+
+    void deleteAnswers_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("Yes") << Answer::Yes << QStringList{"2"};
+        QTest::newRow("No") << Answer::No << QStringList{"1", "2", "3"};
+        QTest::newRow("Cancel") << Answer::Cancel << QStringList{"1", "2", "3"};
+    }
+    void deleteAnswers()
+    {
+        QFETCH(Answer, answer);
+        QFETCH(QStringList, left);
+        Lists lists{payee(1, "INB", "A"), payee(2, "INB", "B"), payee(3, "INB", "C")};
+        CPayeeList list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        list.show();
+        QTest::mouseClick(list.deleteButton, Qt::LeftButton);
+        QCOMPARE(lists.dialogs.messages(),
+                 QStringList{"Please place a tick next to the\nPayee you want to Delete."});
+        tickRows(list.panel(), {0, 2});
+        lists.dialogs.answer(answer);
+        QTest::mouseClick(list.deleteButton, Qt::LeftButton);
+        QCOMPARE(lists.dialogs.questions().size(), 1);
+        QCOMPARE(column(list.panel(), 0), left);
+        QCOMPARE(box(&list, "count"), QString::number(left.size()));
+        QCOMPARE(lists.document.isModified(), answer == Answer::Yes);
+    }
+
+    void editWithNothingTickedOrHighlighted()
+    {
+        Lists empty{};
+        CPayeeList none(empty.document, empty.preferences, empty.sort, empty.dialogs);
+        none.show();
+        QTest::mouseClick(none.editButton, Qt::LeftButton);
+        QCOMPARE(empty.dialogs.messages(), QStringList{"There are no Payees to Edit."});
+
+        Lists lists{payee(1, "INB", "A")};
+        CPayeeList list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        list.show();
+        QTest::mouseClick(list.editButton, Qt::LeftButton);
+        QCOMPARE(lists.dialogs.messages(),
+                 QStringList{"Please select or highlight Payee(s) you want to edit. "});
+    }
+
+    void allBoxTicksEveryRow()
+    {
+        Lists lists{payee(1, "INB", "A"), payee(2, "INB", "B")};
+        CPayeeList list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        list.show();
+        QTest::mouseClick(list.allBox, Qt::LeftButton);
+        QCOMPARE(list.panel()->model().tickedCount(), 2);
+        QTest::mouseClick(list.allBox, Qt::LeftButton);
+        QCOMPARE(list.panel()->model().tickedCount(), 0);
+        // Space ticks and unticks the current row.
+        tickRows(list.panel(), {1, 1, 0});
+        QCOMPARE(list.panel()->model().tickedPayeeIDs(), QList<qint32>{1});
+    }
+
+    void chooserWithoutAType()
+    {
+        Lists lists{};
+        CPayeeList list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        list.show();
+        whenDialogShows([&lists](QDialog *chooser) {
+            QCOMPARE(chooser->windowTitle(), QStringLiteral("Tallyfen - Add Payee"));
+            click(chooser, "import");
+            click(chooser, "manual");
+            QCOMPARE(
+                lists.dialogs.messages(),
+                QStringList(2, QStringLiteral("Please selection a Payment Summary Type before continuing.")));
+            QVERIFY(chooser->isVisible());
+            click(chooser, "cancel");
+        });
+        QTest::mouseClick(list.addButton, Qt::LeftButton);
+        QVERIFY(lists.report.Payees.isEmpty());
+    }
+
+    void importFromTheChooser()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("etp.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int line = 1; line < 20; ++line)
+            file.write("\r\n");
+        for (int id : {7, 8})
+            file.write(QByteArray::number(id) + "\t\tETP\tR\t123456782\tLee" + QByteArray(18, '\t') + "\r\n");
+        file.close();
+        Lists lists{};
+        CPayeeList list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        list.show();
+        lists.dialogs.chooseFile(file.fileName());
+        whenDialogShows([](QDialog *chooser) {
+            QTest::mouseClick(chooser->findChild<QRadioButton *>("ETP"), Qt::LeftButton);
+            click(chooser, "import");
+        });
+        QTest::mouseClick(list.addButton, Qt::LeftButton);
+        QCOMPARE(lists.report.Payees.count(), 2);
+        QCOMPARE(column(list.panel(), 0), (QStringList{"7", "8"}));
+        QCOMPARE(box(&list, "count"), QStringLiteral("2"));
+        QCOMPARE(lists.report.AddOrigin(), QStringLiteral("Tab Delimited Import"));
+        QVERIFY(lists.document.isModified());
+    }
+
+    void loadingNoticeOncePerReport()
+    {
+        QTemporaryDir dir;
+        Lists lists{payee(1, "INB", "A")};
+        lists.report.LoadedFromEmpdupe() = QStringLiteral("Yes");
+        {
+            CDataReview1 review(lists.document, lists.preferences, lists.sort, lists.dialogs);
+            review.show();
+            QCOMPARE(lists.dialogs.messages().size(), 1);
+            QVERIFY(lists.dialogs.messages().first().startsWith(
+                "Take Care. The Payee data has been loaded from an existing EMPDUPE file."));
+        }
+        {
+            CPayeeList list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+            list.show();
+            QCOMPARE(lists.dialogs.messages().size(), 1);
+        }
+        const QString path = dir.filePath(QStringLiteral("loaded.tlyf"));
+        lists.dialogs.chooseFile(path);
+        QCOMPARE(lists.document.saveAs(lists.dialogs), Outcome::Done);
+        QCOMPARE(lists.document.openPath(path, lists.dialogs), Outcome::Done);
+        QCOMPARE(lists.report.LoadedFromEmpdupe(), QStringLiteral("Yes"));
+        CPayeeList reopened(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        reopened.show();
+        QCOMPARE(lists.dialogs.messages().size(), 1);
+    }
+
+    void empdupeOnlyBox_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<QString>("checked");
+        QTest::newRow("Yes") << Answer::Yes << false << "No";
+        QTest::newRow("No") << Answer::No << true << "Yes";
+        QTest::newRow("Cancel") << Answer::Cancel << true << "Yes";
+    }
+    void empdupeOnlyBox()
+    {
+        QFETCH(Answer, answer);
+        QFETCH(bool, ticked);
+        QFETCH(QString, checked);
+        Lists lists{payee(1, "INB", "A", "Yes")};
+        lists.report.EmpdupeFileOnly() = 1;
+        CPayeeList list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        list.show();
+        QVERIFY(list.empdupeOnlyBox->isChecked());
+        lists.dialogs.answer(answer);
+        QTest::mouseClick(list.empdupeOnlyBox, Qt::LeftButton);
+        QCOMPARE(list.empdupeOnlyBox->isChecked(), ticked);
+        QCOMPARE(lists.report.EmpdupeFileOnly(), ticked ? 1 : 0);
+        QCOMPARE(column(list.panel(), 6), QStringList{checked});
+        QCOMPARE(box(&list, "checked"), checked == u"Yes" ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+
+    void totalsOfAMixedReport()
+    {
+        CCards inb = payee(1, QStringLiteral("INB"), QStringLiteral("A"));
+        inb.Gross = 1000;
+        inb.TotalAllowances = 50;
+        inb.TaxWithheld = 200;
+        inb.RFBT = 7;
+        inb.RESC = 9;
+        CCards etp = payee(2, QStringLiteral("ETP"), QStringLiteral("B"));
+        etp.EtpTaxableComponent = 3000;
+        etp.EtpTaxFreeComponent = 400;
+        etp.TaxWithheld = 600;
+        CCards bus = payee(3, QStringLiteral("BUS"), QStringLiteral("C"));
+        bus.Gross = 800;
+        bus.TaxWithheld = 160;
+        bus.RESC = 11;
+        Lists lists{inb, etp, bus, payee(4, QStringLiteral("INB"), QStringLiteral("D"))};
+        CPayeeList list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        list.show();
+        whenDialogShows([](QDialog *totals) {
+            QCOMPARE(totals->windowTitle(), QStringLiteral("Tallyfen - Totals"));
+            const std::pair<const char *, const char *> expected[] = {
+                {"INB.Count", "2"}, {"INB.Gross", "1000"},   {"INB.Allowances", "50"},
+                {"INB.Tax", "200"}, {"INB.RFBT", "7"},       {"INB.RESC", "9"},
+                {"ETP.Count", "1"}, {"ETP.Taxable", "3000"}, {"ETP.Tax Free", "400"},
+                {"ETP.Tax", "600"}, {"BUS.Count", "1"},      {"BUS.Gross or Attrib", "800"},
+                {"BUS.Tax", "160"}, {"BUS.RESC", "11"},      {"Total.Tax", "960"}};
+            for (const auto &[name, value] : expected)
+                QCOMPARE(box(totals, name), QString::fromLatin1(value));
+            totals->reject();
+        });
+        QTest::mouseClick(list.totalsButton, Qt::LeftButton);
+    }
+
+    void exportWithoutAType()
+    {
+        Lists lists{payee(1, "INB", "A")};
+        CPayeeList list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        list.show();
+        whenDialogShows([&lists](QDialog *exporter) {
+            QCOMPARE(exporter->windowTitle(), QStringLiteral("Tallyfen - Export Payees"));
+            click(exporter, "export");
+            QCOMPARE(lists.dialogs.messages(),
+                     QStringList{"Please selection a Payee Type before continuing."});
+            QVERIFY(exporter->isVisible());
+            click(exporter, "cancel");
+        });
+        QTest::mouseClick(list.exportButton, Qt::LeftButton);
+    }
+
+    void singlePaymentSummary_data()
+    {
+        QTest::addColumn<int>("payees");
+        QTest::addColumn<QList<int>>("ticks");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no payees") << 0 << QList<int>{} << "There are no Payees in the List.";
+        QTest::newRow("no tick") << 2 << QList<int>{}
+                                 << "Please place a tick next to the Payee for\nwhom you want to generate a "
+                                    "Payment Summary.";
+        QTest::newRow("one tick") << 2 << QList<int>{1} << "Payment Summary Saved.";
+        QTest::newRow("two ticks")
+            << 2 << QList<int>{0, 1}
+            << "From this screen, you can generate a Payment Summary\nfor one Payee at a "
+               "time only. Please remove multiple ticks.";
+    }
+    void singlePaymentSummary()
+    {
+        QFETCH(int, payees);
+        QFETCH(QList<int>, ticks);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        Lists lists{};
+        for (int id = 1; id <= payees; ++id)
+            lists.report.Payees.store(payee(id, QStringLiteral("BUS"), QStringLiteral("Citizen")));
+        CPayeeList list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        list.show();
+        for (int row : ticks)
+            list.panel()->model().setTicked(row, true);
+        const QString path = dir.filePath(QStringLiteral("single.pdf"));
+        if (ticks.size() == 1) {
+            lists.dialogs.chooseFile(path);
+            whenDialogShows([](QDialog *date) { click(date, "ok"); });
+        }
+        QTest::mouseClick(list.singleButton, Qt::LeftButton);
+        QCOMPARE(lists.dialogs.messages(), QStringList{message});
+        QCOMPARE(QFile::exists(path), ticks.size() == 1);
+    }
+
+private:
+    std::unique_ptr<TestEnvironment> environment;
+};
+
+TALLYFEN_TEST_MAIN(TestPayeeListScreens)
+#include "TestPayeeListScreens.moc"
