@@ -6,6 +6,7 @@
 #include "CTotals.h"
 #include "OnlineHelp.h"
 #include "PayeeListPanel.h"
+#include "PayeeScreens.h"
 #include "QtProgress.h"
 #include "app/PayeeListActions.h"
 #include "app/Preferences.h"
@@ -13,6 +14,7 @@
 #include "model/Report.h"
 #include "pdf/PaymentSummaries.h"
 #include "transfer/ImportPayees.h"
+#include "transfer/PayeeColumns.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -145,8 +147,13 @@ void CPayeeList::onAdd()
     if (chooser.exec() != QDialog::Accepted)
         return;
     const CAddPayee::Choice choice = chooser.choice();
-    if (choice.way != CAddPayee::Way::TabDelimitedImport)
+    if (choice.way == CAddPayee::Way::ManualEntry) {
+        if (openNewPayee(this, document.report(), preferences, dialogs, payeeTypeCode(choice.type),
+                         QStringLiteral("Manually Added")))
+            document.setModified();
+        list->refill();
         return;
+    }
     QtProgress progress(QStringLiteral("Importing Payees..."), this);
     const ImportResult result = ImportPayees(document.report(), choice.type, dialogs, &progress);
     if (result.imported > 0)
@@ -156,7 +163,12 @@ void CPayeeList::onAdd()
 
 void CPayeeList::onEdit()
 {
-    actions->payeesToEdit(list->highlightedRow());
+    bool saved = false;
+    for (qint32 payeeID : actions->payeesToEdit(list->highlightedRow()))
+        saved = openStoredPayee(this, document.report(), preferences, dialogs, payeeID) || saved;
+    if (saved)
+        document.setModified();
+    list->refill();
 }
 
 void CPayeeList::onSinglePaymentSummary()
