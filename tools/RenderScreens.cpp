@@ -1,6 +1,7 @@
 // Renders the main window, About, the outline of the process, Preferences and its two name
-// lists, the file reference, the Payer and Supplier screens, the findings of an EMPDUPE file and
-// the INB, ETP and BUS payee screens to PNG files so that their look can be checked at any scale:
+// lists, the file reference, the Payer and Supplier screens, the findings of an EMPDUPE file, the
+// INB, ETP and BUS payee screens, the Payee List and Data Review with the Add, Export and Totals
+// dialogs to PNG files so that their look can be checked at any scale:
 //   QT_QPA_PLATFORM=offscreen build/tallyfen-render-screens OUTDIR
 //   QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5 build/tallyfen-render-screens OUTDIR   (144 DPI)
 // or tools/render-screens.sh, which does both.
@@ -8,21 +9,27 @@
 #include "app/PayerMaintenance.h"
 #include "app/Preferences.h"
 #include "app/ReportDocument.h"
+#include "checks/PayeeListSort.h"
 #include "common/SilentDialogs.h"
 #include "model/PayerList.h"
 #include "model/Report.h"
 #include "screens/ApplicationIdentity.h"
 #include "screens/CAboutDlg.h"
+#include "screens/CAddPayee.h"
 #include "screens/CAddPayer.h"
+#include "screens/CDataReview1.h"
 #include "screens/CEditPayer.h"
+#include "screens/CExportPayees.h"
 #include "screens/CFileRef1.h"
 #include "screens/CMainFrame.h"
 #include "screens/CNameList.h"
+#include "screens/CPayeeList.h"
 #include "screens/CPayer.h"
 #include "screens/CPayerList.h"
 #include "screens/CSettings.h"
 #include "screens/CSummary.h"
 #include "screens/CSupplier.h"
+#include "screens/CTotals.h"
 #include "screens/EmpdupeFindingsDlg.h"
 #include "screens/EntryBinding.h"
 #include "screens/EntryForm.h"
@@ -174,5 +181,35 @@ int main(int argc, char *argv[])
         screen->save();
         save(*screen, folder, name + QStringLiteral("-failing"));
     }
+
+    // The payee lists with long names and every kind of payee, one in error.
+    report.Payees.clear();
+    for (qint32 id = 1; id <= 40; ++id) {
+        CCards payee;
+        payee.PayeeID = id * 97;
+        payee.PayrollNo = QStringLiteral("EMP-%1").arg(id, 6, 10, QLatin1Char('0'));
+        payee.PayeeType = id % 3 == 0   ? QStringLiteral("ETP")
+                          : id % 3 == 1 ? QStringLiteral("INB")
+                                        : QStringLiteral("BUS");
+        payee.Surname = id % 4 == 0 ? QStringLiteral("PAPADOPOULOS-WILLIAMSON") : QStringLiteral("NGUYEN");
+        payee.FirstName = id % 5 == 0 ? QStringLiteral("ALEXANDRA-CHARLOTTE") : QStringLiteral("MEI");
+        payee.TFN = QStringLiteral("123456782");
+        payee.Gross = 1000 * id;
+        payee.TaxWithheld = 200 * id;
+        payee.Checked = id == 3 ? QStringLiteral("Error") : QStringLiteral("Yes");
+        report.Payees.store(payee);
+    }
+    PayeeListSort sort;
+    CPayeeList payeeList(document, preferences, sort, dialogs);
+    save(payeeList, folder, QStringLiteral("payee-list"));
+    CDataReview1 review(document, preferences, sort, dialogs);
+    save(review, folder, QStringLiteral("data-review"));
+    CAddPayee addPayee(dialogs, preferences.helpPage());
+    save(addPayee, folder, QStringLiteral("add-payee"));
+    CExportPayees exportPayees(report, preferences.folder(Preferences::EmpdupeFolder), dialogs,
+                               preferences.helpPage());
+    save(exportPayees, folder, QStringLiteral("export-payees"));
+    CTotals totals(report);
+    save(totals, folder, QStringLiteral("totals"));
     return 0;
 }

@@ -5,11 +5,11 @@
 #include "common/UserDialogs.h"
 
 #include <QCollator>
+#include <QHash>
 
 #include <algorithm>
 #include <array>
 #include <numeric>
-#include <optional>
 
 namespace tallyfen {
 
@@ -93,8 +93,8 @@ struct SortCell
     std::array<qint32, 3> dateParts{};
     double amount = 0;
     bool amountRead = false;
-    // Made when the cell is first compared as text.
-    std::optional<QCollatorSortKey> textKey;
+    // The place of the text among the column's texts in locale-aware order.
+    int textRank = 0;
 };
 
 // Compares cells as the payee lists do, in ascending order; textOrder compares two cells as
@@ -168,15 +168,35 @@ std::vector<int> PayeeListSort::sortedOrder(const QList<QString> &cells, UserDia
     std::vector<int> order(cells.size());
     std::iota(order.begin(), order.end(), 0);
 
-    // Sort keys give the order of QString::localeAwareCompare without collating the same text
-    // again at every comparison.
+    // Each distinct text is collated once and given its rank among the others, so that a
+    // comparison of two texts is a comparison of two numbers. Collation keys order texts as
+    // QString::localeAwareCompare does.
+    QHash<QString, int> distinctIndex;
+    std::vector<int> textIndex(sortCells.size());
+    for (std::size_t i = 0; i < sortCells.size(); ++i) {
+        auto found = distinctIndex.constFind(sortCells[i].text);
+        if (found == distinctIndex.cend())
+            found = distinctIndex.insert(sortCells[i].text, int(distinctIndex.size()));
+        textIndex[i] = found.value();
+    }
     const QCollator collator;
-    auto textOrder = [&collator](SortCell &x, SortCell &y) {
-        for (SortCell *cell : {&x, &y}) {
-            if (!cell->textKey)
-                cell->textKey = collator.sortKey(cell->text);
-        }
-        return x.textKey->compare(*y.textKey);
+    std::vector<std::pair<QCollatorSortKey, int>> keys;
+    keys.reserve(std::size_t(distinctIndex.size()));
+    for (auto it = distinctIndex.cbegin(); it != distinctIndex.cend(); ++it)
+        keys.emplace_back(collator.sortKey(it.key()), it.value());
+    std::sort(keys.begin(), keys.end(),
+              [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
+    std::vector<int> rankOfDistinct(keys.size());
+    int rank = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0 && keys[i - 1].first.compare(keys[i].first) != 0)
+            ++rank;
+        rankOfDistinct[std::size_t(keys[i].second)] = rank;
+    }
+    for (std::size_t i = 0; i < sortCells.size(); ++i)
+        sortCells[i].textRank = rankOfDistinct[std::size_t(textIndex[i])];
+    auto textOrder = [](const SortCell &x, const SortCell &y) {
+        return sign(qint64(x.textRank) - y.textRank);
     };
     bool unreadable = false;
     const bool ascending = isAscending;

@@ -2,6 +2,7 @@
 
 #include "OnlineHelp.h"
 #include "PayeeListPanel.h"
+#include "PayeeScreens.h"
 #include "app/PayeeListActions.h"
 #include "app/Preferences.h"
 #include "app/ReportDocument.h"
@@ -17,7 +18,7 @@ namespace tallyfen {
 
 CDataReview1::CDataReview1(ReportDocument &document, const Preferences &preferences, PayeeListSort &sort,
                            UserDialogs &dialogs, QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent), document(document), preferences(preferences), dialogs(dialogs)
 {
     setWindowTitle(QStringLiteral("Payee Data Review - All Payees must show Checked = Yes"));
     list = new PayeeListPanel(document.report(), sort, PayeeListModel::Headings::DataReview, dialogs, this);
@@ -46,11 +47,11 @@ CDataReview1::CDataReview1(ReportDocument &document, const Preferences &preferen
                          QStringLiteral("Click to close this dialog"));
     checkPayeeButton->setDefault(true);
 
-    connect(checkPayeeButton, &QPushButton::clicked, this, [this] { actions->payeeToCheck(); });
-    connect(list, &PayeeListPanel::rowOpened, this, [this] { actions->payeeToCheck(); });
+    connect(checkPayeeButton, &QPushButton::clicked, this, &CDataReview1::onCheckPayee);
+    connect(list, &PayeeListPanel::rowOpened, this, &CDataReview1::onCheckPayee);
     connect(checkAllButton, &QPushButton::clicked, this, [this] { actions->checkAll(); });
     connect(helpButton, &QPushButton::clicked, this,
-            [&preferences, &dialogs] { openOnlineHelp(preferences.helpPage(), dialogs); });
+            [this] { openOnlineHelp(this->preferences.helpPage(), this->dialogs); });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *commands = new QVBoxLayout;
@@ -64,7 +65,7 @@ CDataReview1::CDataReview1(ReportDocument &document, const Preferences &preferen
     layout->addWidget(empdupeOnlyBox, 1, 0, Qt::AlignLeft);
     layout->addLayout(commands, 0, 1, 2, 1);
     layout->setColumnStretch(0, 1);
-    resize(820, 500);
+    resize(1000, 520);
 
     setTabOrder(list->table(), checkPayeeButton);
     setTabOrder(checkPayeeButton, checkAllButton);
@@ -74,6 +75,15 @@ CDataReview1::CDataReview1(ReportDocument &document, const Preferences &preferen
 }
 
 CDataReview1::~CDataReview1() = default;
+
+void CDataReview1::onCheckPayee()
+{
+    const std::optional<qint32> payeeID = actions->payeeToCheck();
+    if (payeeID && openStoredPayee(this, document.report(), preferences, dialogs, *payeeID)) {
+        document.setModified();
+        list->refill();
+    }
+}
 
 void CDataReview1::showEvent(QShowEvent *event)
 {

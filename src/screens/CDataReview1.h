@@ -34,6 +34,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void onCheckPayee();
+
+    ReportDocument &document;
+    const Preferences &preferences;
+    UserDialogs &dialogs;
     PayeeListPanel *list;
     std::unique_ptr<PayeeListActions> actions;
     bool noticeChecked = false;

@@ -1,11 +1,10 @@
 #include "CExportPayees.h"
 
-#include "OnlineHelp.h"
+#include "DialogButtonRow.h"
 #include "PayeeTypeChoice.h"
 #include "transfer/ExportPayees.h"
 
 #include <QFont>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -25,31 +24,21 @@ CExportPayees::CExportPayees(const Report &report, const QString &startFolder, U
     types = new PayeeTypeChoice(QStringLiteral("Select Payee Type"), this);
     types->setStyleSheet(QStringLiteral("QGroupBox { color: #0000ff; }"));
 
-    auto *exportButton = new QPushButton(QStringLiteral("Tab Delimited Export"), this);
-    exportButton->setObjectName(QStringLiteral("export"));
-    exportButton->setDefault(true);
-    exportButton->setToolTip(
+    auto *buttons = new DialogButtonRow(*this);
+    QPushButton *exportButton = buttons->addButton(
+        QStringLiteral("Tab Delimited Export"),
         QStringLiteral("Click to write the Payees of the chosen type to a tab delimited file"));
-    auto *help = new QPushButton(QStringLiteral("Help"), this);
-    help->setAutoDefault(false);
-    help->setToolTip(QStringLiteral("Click to open online help in browser window"));
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    cancel->setAutoDefault(false);
-    cancel->setToolTip(QStringLiteral("Click to close this dialog"));
-    connect(exportButton, &QPushButton::clicked, this, &CExportPayees::onExport);
-    connect(help, &QPushButton::clicked, this, [this, helpPage] { openOnlineHelp(helpPage, this->dialogs); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(exportButton);
+    exportButton->setObjectName(QStringLiteral("export"));
     buttons->addStretch();
-    buttons->addWidget(help);
-    buttons->addWidget(cancel);
+    buttons->addHelp(helpPage, dialogs);
+    buttons->addCancel(QStringLiteral("Click to close this dialog"))->setObjectName(QStringLiteral("cancel"));
+    buttons->setMainButton(exportButton);
+    connect(exportButton, &QPushButton::clicked, this, &CExportPayees::onExport);
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addWidget(types);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
 }
 
 void CExportPayees::onExport()

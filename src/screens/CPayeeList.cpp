@@ -14,7 +14,6 @@
 #include "model/Report.h"
 #include "pdf/PaymentSummaries.h"
 #include "transfer/ImportPayees.h"
-#include "transfer/PayeeColumns.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -115,7 +114,7 @@ CPayeeList::CPayeeList(ReportDocument &document, const Preferences &preferences,
     layout->addWidget(empdupeOnlyBox, 2, 0, Qt::AlignLeft);
     layout->addLayout(commands, 0, 1, 3, 1);
     layout->setColumnStretch(0, 1);
-    resize(860, 540);
+    resize(1100, 560);
 
     // Reading order: the list and its boxes, then the commands from the top.
     setTabOrder(allBox, list->table());
@@ -147,28 +146,31 @@ void CPayeeList::onAdd()
     if (chooser.exec() != QDialog::Accepted)
         return;
     const CAddPayee::Choice choice = chooser.choice();
+    bool added = false;
     if (choice.way == CAddPayee::Way::ManualEntry) {
-        if (openNewPayee(this, document.report(), preferences, dialogs, payeeTypeCode(choice.type),
-                         QStringLiteral("Manually Added")))
-            document.setModified();
-        list->refill();
-        return;
+        added = openNewPayee(this, document.report(), preferences, dialogs, payeeTypeCode(choice.type),
+                             QStringLiteral("Manually Added"));
+    } else {
+        QtProgress progress(QStringLiteral("Importing Payees..."), this);
+        added = ImportPayees(document.report(), choice.type, dialogs, &progress).imported > 0;
     }
-    QtProgress progress(QStringLiteral("Importing Payees..."), this);
-    const ImportResult result = ImportPayees(document.report(), choice.type, dialogs, &progress);
-    if (result.imported > 0)
+    if (added) {
         document.setModified();
-    list->refill();
+        list->refill();
+    }
 }
 
 void CPayeeList::onEdit()
 {
-    bool saved = false;
-    for (qint32 payeeID : actions->payeesToEdit(list->highlightedRow()))
-        saved = openStoredPayee(this, document.report(), preferences, dialogs, payeeID) || saved;
-    if (saved)
+    bool changed = false;
+    for (qint32 payeeID : actions->payeesToEdit(list->highlightedRow())) {
+        if (openStoredPayee(this, document.report(), preferences, dialogs, payeeID))
+            changed = true;
+    }
+    if (changed) {
         document.setModified();
-    list->refill();
+        list->refill();
+    }
 }
 
 void CPayeeList::onSinglePaymentSummary()

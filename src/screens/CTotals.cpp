@@ -1,8 +1,8 @@
 #include "CTotals.h"
 
+#include "DialogButtonRow.h"
 #include "empdupe/ReportTotals.h"
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,9 +75,13 @@ CTotals::CTotals(const Report &report, QWidget *parent) : QDialog(parent)
     rowLabel(row, QStringLiteral("Total Tax:"));
     value(row, 1, QStringLiteral("Total"), QStringLiteral("Tax"), totals.totalTax());
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setToolTip(QStringLiteral("Click to close this dialog"));
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *buttons = new DialogButtonRow(*this);
+    buttons->addStretch();
+    QPushButton *close =
+        buttons->addButton(QStringLiteral("Close"), QStringLiteral("Click to close this dialog"));
+    close->setObjectName(QStringLiteral("close"));
+    buttons->setMainButton(close);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(title);

@@ -34,10 +34,13 @@ PayeeListPanel::PayeeListPanel(Report &report, PayeeListSort &sort, PayeeListMod
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
     header->setHighlightSections(false);
-    const int character = view->fontMetrics().averageCharWidth();
-    const int widths[] = {12, 10, 6, 18, 16, 15, 9};
-    for (int column = 0; column < int(std::size(widths)); ++column)
-        header->resizeSection(column, widths[column] * character);
+    // Wide enough for the longest usual value of each column; the tick box needs room too.
+    const QFontMetrics metrics = view->fontMetrics();
+    const char *const samples[] = {"999999999",           "EMP-000000",     "INB",    "PAPADOPOULOS-WILLIAMS",
+                                   "ALEXANDRA-CHARLOTTE", "51 824 753 556", "Checked"};
+    for (int column = 0; column < int(std::size(samples)); ++column)
+        header->resizeSection(column, metrics.horizontalAdvance(QLatin1String(samples[column])) +
+                                          metrics.height() * (column == 0 ? 3 : 1));
     header->setStretchLastSection(true);
     view->installEventFilter(this);
     connect(header, &QHeaderView::sectionClicked, this,

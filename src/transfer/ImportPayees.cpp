@@ -121,17 +121,6 @@ private:
     std::vector<qint32> added;
 };
 
-// A field as a message quotes it: a line of any length makes a message of a few words.
-QString quotedField(QStringView field)
-{
-    constexpr qsizetype longestQuoted = 40;
-    if (field.size() <= longestQuoted)
-        return field.toString();
-    // A character outside the BMP of a UTF-8 file is never cut in half.
-    const qsizetype cut = field[longestQuoted - 1].isHighSurrogate() ? longestQuoted - 1 : longestQuoted;
-    return field.first(cut).toString() + QStringLiteral("...");
-}
-
 void PayeeImporter::undo(qint32 highestBefore)
 {
     // Every payee went in under an ID that was free, so removing them restores the Report.
@@ -141,6 +130,17 @@ void PayeeImporter::undo(qint32 highestBefore)
     report.HighestPayeeID() = highestBefore;
     result.imported = 0;
     result.flaggedPayees = 0;
+}
+
+// A field as a message quotes it: a line of any length makes a message of a few words.
+QString quotedField(QStringView field)
+{
+    constexpr qsizetype longestQuoted = 40;
+    if (field.size() <= longestQuoted)
+        return field.toString();
+    // A character outside the BMP of a UTF-8 file is never cut in half.
+    const qsizetype cut = field[longestQuoted - 1].isHighSurrogate() ? longestQuoted - 1 : longestQuoted;
+    return field.first(cut).toString() + QStringLiteral("...");
 }
 
 void PayeeImporter::reject(const QList<QStringView> &fields)
