@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 using namespace tallyfen;
 
@@ -74,6 +75,22 @@ QString number(QRandomGenerator &random, int low, int high, int width)
     return QString::number(random.bounded(low, high + 1)).rightJustified(width, u'0');
 }
 
+// A TFN that passes its check digits, so that the file written validates clean.
+QString validTfn(QRandomGenerator &random)
+{
+    static constexpr int weights[9] = {1, 4, 3, 7, 5, 8, 6, 9, 10};
+    for (;;) {
+        QString tfn = number(random, 10000000, 99999999, 8);
+        int sum = 0;
+        for (int i = 0; i < 8; ++i)
+            sum += (tfn[i].unicode() - u'0') * weights[i];
+        // The last weight is 10, which is -1 modulo 11.
+        const int last = sum % 11;
+        if (last < 10)
+            return tfn + QChar(u'0' + last);
+    }
+}
+
 Report syntheticReport(int payees)
 {
     QRandomGenerator random(20240630);
@@ -106,7 +123,7 @@ Report syntheticReport(int payees)
         p.IncomeType = QStringLiteral("Salary or Wages");
         p.BusPaymentType = QStringLiteral("Labour Hire");
         p.EtpPaymentType = QStringLiteral("R");
-        p.TFN = number(random, 100000000, 999999999, 9);
+        p.TFN = validTfn(random);
         p.DobDay = number(random, 1, 28, 2);
         p.DobMonth = number(random, 1, 12, 2);
         p.DobYear = number(random, 1950, 2005, 4);
@@ -125,7 +142,7 @@ Report syntheticReport(int payees)
         p.EndMonth = QStringLiteral("06");
         p.EndYear = QStringLiteral("2024");
         p.PaymentDay = number(random, 1, 28, 2);
-        p.PaymentMonth = number(random, 1, 12, 2);
+        p.PaymentMonth = number(random, 1, 6, 2);
         p.PaymentYear = QStringLiteral("2024");
         p.Gross = random.bounded(1000, 400000);
         p.TaxWithheld = p.Gross / 4;
@@ -212,18 +229,26 @@ int main(int argc, char *argv[])
         return 1;
     }
     const QByteArray bytes = written.readAll();
+    // The processor time is given beside the wall time: on a shared machine the wall time also
+    // counts the waits for a core.
     QList<qint64> validationTimes;
+    QList<qint64> processorTimes;
     qsizetype findings = 0;
     for (int run = 0; run < runs; ++run) {
+        const std::clock_t started = std::clock();
         timer.restart();
         findings = validateEmpdupe(bytes).findings.size();
         validationTimes.append(timer.elapsed());
+        processorTimes.append(qint64(std::clock() - started) * 1000 / CLOCKS_PER_SEC);
     }
     std::sort(validationTimes.begin(), validationTimes.end());
-    out << "\n| validated records | runs | best ms | median ms | worst ms | findings |\n"
-        << "|---|---|---|---|---|---|\n"
+    std::sort(processorTimes.begin(), processorTimes.end());
+    out << "\n| validated records | runs | best ms | median ms | worst ms | best CPU ms | median CPU ms | "
+           "findings |\n"
+        << "|---|---|---|---|---|---|---|---|\n"
         << "| " << bytes.size() / 628 << " | " << runs << " | " << validationTimes.first() << " | "
-        << validationTimes.at(validationTimes.size() / 2) << " | " << validationTimes.last() << " | " << findings
-        << " |\n";
+        << validationTimes.at(validationTimes.size() / 2) << " | " << validationTimes.last() << " | "
+        << processorTimes.first() << " | " << processorTimes.at(processorTimes.size() / 2) << " | "
+        << findings << " |\n";
     return 0;
 }

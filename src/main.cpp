@@ -38,7 +38,7 @@ int main(int argc, char *argv[])
     CMainFrame frame(document, preferences, dialogs, &recentFiles, &payerList);
     dialogs.setParent(&frame);
     frame.refresh();
-    frame.resize(frame.sizeHint().expandedTo(frame.minimumSize()));
+    frame.fitToContent();
     frame.move(frame.screen()->availableGeometry().center() - frame.rect().center());
     frame.show();
 

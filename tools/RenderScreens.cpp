@@ -84,13 +84,15 @@ int main(int argc, char *argv[])
     SilentDialogs dialogs;
 
     CMainFrame frame(document, preferences, dialogs, nullptr);
-    frame.resize(frame.minimumSizeHint().expandedTo(frame.minimumSize()));
+    frame.fitToContent();
     save(frame, folder, QStringLiteral("main-window"));
     CAboutDlg about;
     save(about, folder, QStringLiteral("about"));
     CSummary outline(dialogs, preferences.helpPage());
     save(outline, folder, QStringLiteral("outline"));
     CSettings preferencesScreen(preferences, dialogs, nullptr, {});
+    // The offscreen display is 800 pixels wide, and Qt opens no window wider than two thirds of it.
+    preferencesScreen.resize(preferencesScreen.sizeHint());
     save(preferencesScreen, folder, QStringLiteral("preferences"));
     CNameList allowances(CNameList::Kind::Allowances, preferences, dialogs);
     save(allowances, folder, QStringLiteral("allowances"));
@@ -159,9 +161,10 @@ int main(int argc, char *argv[])
     empdupe.replace(0, 50, "628IDENTREGISTER151824753556P30062024EAPFEMPA012.0");
     empdupe.replace(5 * 628, 50, "628DINBX123456783310219801234567890123456789012345");
     empdupe.replace(5 * 628 + 231, 8, "000-1000");
-    EmpdupeFindingsDlg findings({QStringLiteral("/srv/bureau/clients/lodgement files/Smith & Jones/EMPDUPE.A01"),
-                                 validateEmpdupe(empdupe)},
-                                dialogs, nullptr);
+    EmpdupeFindingsDlg findings(
+        {QStringLiteral("/srv/bureau/clients/lodgement files/Smith & Jones/EMPDUPE.A01"),
+         validateEmpdupe(empdupe)},
+        dialogs, nullptr);
     save(findings, folder, QStringLiteral("empdupe-findings"));
 
     // The payee screens empty, then with every input failing its rules after Save.

@@ -13,6 +13,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace tallyfen {
@@ -119,9 +120,8 @@ static int payers(CliContext &c)
     if (std::none_of(actions.begin(), actions.end(), [&](const auto &known) {
             return action == QLatin1String(known.first) && count == known.second;
         })) {
-        c.err << "Usage: tallyfen-cli payers list [--json] | export FILE | import FILE [--yes] | add FILE | "
-                 "edit "
-                 "KEY FILE | remove KEY [--yes]\n";
+        c.err << "Usage: tallyfen-cli payers list [--json] | export FILE | import FILE [--yes] | add FILE |\n"
+                 "       edit KEY FILE | remove KEY [--yes]\n";
         return ExitUsage;
     }
     CliWorkspace workspace(c);
@@ -129,9 +129,9 @@ static int payers(CliContext &c)
         return loaded;
     if (action == QLatin1String("list"))
         return listPayers(c, workspace);
-    // These write the Payer List, which on a fresh system lives in the default folder.
-    if (action == QLatin1String("add") || action == QLatin1String("edit") ||
-        action == QLatin1String("import"))
+    // The other actions but export write the Payer List, which on a fresh system lives in the
+    // default data folder.
+    if (action != QLatin1String("export"))
         workspace.preferences.makeDefaultDataFolder();
     if (action == QLatin1String("add"))
         return saveEntry(c, workspace, QString(), c.argument(1));

@@ -104,10 +104,8 @@ static int changeYear(CliContext &c)
         return badYear(c);
     return changeReport(c, [&](CliWorkspace &workspace) {
         Report &report = workspace.report;
-        if (report.Payer[PayerName].isEmpty()) {
-            workspace.dialogs.showMessage(QStringLiteral("Please select a Payer first."));
+        if (!payerChosenForYear(report, workspace.dialogs))
             return ExitRefused;
-        }
         if (workspace.dialogs.askQuestion(
                 QStringLiteral(
                     "Once a Year is set, it cannot and should not normally be changed. \r\n\r\nThe "

@@ -182,11 +182,13 @@ template <const RecordLayout &Layout> void readEtpLayout(PayeeFields &f, CCards 
     f.date(Layout.at("DateOfBirth"), p.DobDay, p.DobMonth, p.DobYear);
     f.date(Layout.at("PaymentDate"), p.PaymentDay, p.PaymentMonth, p.PaymentYear);
     p.TaxWithheld = f.amount(Layout.at("TaxWithheld"));
-    if constexpr (&Layout != &DempBefore80Layout) {
+    // Layouts are told apart by their versions: GCC's undefined-behaviour checks stop an
+    // address comparison from being a constant expression.
+    if constexpr (Layout.firstVersion != DempBefore80Layout.firstVersion) {
         p.EtpTaxableComponent = f.amount(Layout.at("EtpTaxableComponent"));
         p.EtpTaxFreeComponent = f.amount(Layout.at("EtpTaxFreeComponent"));
     }
-    if constexpr (&Layout == &DempLayout)
+    if constexpr (Layout.firstVersion == DempLayout.firstVersion)
         p.EtpPaymentType = f.text(Layout.at("EtpPaymentType"));
     p.OriginalAmended = f.text(Layout.at("OriginalAmended")).toUpper();
 }

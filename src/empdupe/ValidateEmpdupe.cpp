@@ -64,6 +64,8 @@ private:
 // The text of a field as a finding quotes it.
 QString quoted(QByteArrayView bytes)
 {
+    if (allSpaces(bytes))
+        return QStringLiteral("blanks");
     return u'\'' + QString::fromLatin1(bytes) + u'\'';
 }
 
@@ -121,6 +123,9 @@ private:
     EmpdupeValidation result;
     qint64 records = 0;
     int year = 0;
+    // The financial year's first and last days, once the year is known.
+    QDate yearStart;
+    QDate yearEnd;
     QSet<QByteArray> olderIdentifiersSeen;
     bool cut = false;
 };
@@ -169,9 +174,11 @@ void Validator::readVersionAndYear(const Place &first)
                 .arg(quoted(versionText)));
 
     const QByteArrayView end = first.record.sliced(endDate.position - 1, endDate.width);
-    if (end.startsWith("3006") && allDigits(end.sliced(4)))
+    if (end.startsWith("3006") && allDigits(end.sliced(4))) {
         year = digitsValue(end.sliced(4));
-    else
+        yearStart = QDate(year - 1, 7, 1);
+        yearEnd = QDate(year, 6, 30);
+    } else
         add(first, endDate, Severity::Error,
             QStringLiteral(
                 "The report end date must be 30 June of the financial year (3006CCYY); it reads %1.")
@@ -251,7 +258,9 @@ void Validator::checkNumeric(const Place &place, const RecordLayout &layout, con
             QStringLiteral("Only digits belong here; it reads %1.").arg(quoted(value)));
         return;
     }
-    const bool zeros = std::all_of(value.begin(), value.end(), [](char c) { return c == '0'; });
+    const auto zeros = [value] {
+        return std::all_of(value.begin(), value.end(), [](char c) { return c == '0'; });
+    };
     switch (field.content) {
     case FieldContent::Abn: {
         const bool payee = &layout != &IdentRegister1Layout && &layout != &IdentityLayout;
@@ -266,7 +275,7 @@ void Validator::checkNumeric(const Place &place, const RecordLayout &layout, con
             &layout == &DlvpLayout && place.record.sliced(code.position - 1, code.width) ==
                                           busPaymentTypeCode(VoluntaryAgreement).toLatin1();
         if (&layout == &DlvpLayout && !voluntary) {
-            if (!zeros)
+            if (!zeros())
                 add(place, field, Severity::Warning,
                     QStringLiteral("Only a voluntary agreement reports the payee's ABN; zeros belong here."));
         } else if (!IsValidABN(Wide(value).view(), nullptr)) {
@@ -282,10 +291,10 @@ void Validator::checkNumeric(const Place &place, const RecordLayout &layout, con
             &layout == &DlvpLayout && place.record.sliced(code.position - 1, code.width) ==
                                           busPaymentTypeCode(VoluntaryAgreement).toLatin1();
         // Zeros are the ATO's code for a payee who quoted no TFN.
-        if (voluntary && !zeros)
+        if (voluntary && !zeros())
             add(place, field, Severity::Warning,
                 QStringLiteral("A voluntary agreement reports the payee's ABN; zeros belong here."));
-        else if (!zeros && !IsValidTFN(Wide(value).view()))
+        else if (!zeros() && !IsValidTFN(Wide(value).view()))
             add(place, field, Severity::Warning,
                 QStringLiteral("The TFN %1 fails its check digits.").arg(quoted(value)));
         return;
@@ -331,7 +340,6 @@ void Validator::checkDate(const Place &place, const LayoutField &field, QByteArr
     const int day = digitsValue(value.sliced(0, 2));
     const int month = digitsValue(value.sliced(2, 2));
     const int dateYear = digitsValue(value.sliced(4, 4));
-    const QDate yearEnd = year != 0 ? QDate(year, 6, 30) : QDate();
     if (field.content == FieldContent::BirthDate) {
         // A part of a date of birth that is not known is written as zeros.
         if (day > 31 || month > 12 ||
@@ -349,7 +357,7 @@ void Validator::checkDate(const Place &place, const LayoutField &field, QByteArr
         add(place, field, Severity::Error, QStringLiteral("There is no date %1.").arg(quoted(value)));
         return;
     }
-    if (yearEnd.isValid() && (date > yearEnd || date < QDate(year - 1, 7, 1)))
+    if (yearEnd.isValid() && (date > yearEnd || date < yearStart))
         add(place, field, Severity::Error,
             QStringLiteral("The date %1 lies outside the financial year from 1 July %2 to 30 June %3.")
                 .arg(quoted(value))
@@ -447,7 +455,8 @@ void Validator::checkFields(const Place &place, const RecordLayout &layout)
             checkDate(place, field, value);
             break;
         case FieldKind::Alphanumeric:
-            checkCode(place, field, value);
+            if (field.content != FieldContent::Plain)
+                checkCode(place, field, value);
             break;
         }
     }
@@ -529,6 +538,8 @@ EmpdupeValidation Validator::run()
         checkOrder(place, layout);
         if (layout)
             checkFields(place, *layout);
+        if (cut)
+            break;
     }
     if (cut) {
         result.findings.append({0,

@@ -5,8 +5,8 @@
 #include "CPellory1View.h"
 #include "CSettings.h"
 #include "EmpdupeFindingsDlg.h"
-#include "EmpdupeFindingsDlg.h"
 #include "OnlineHelp.h"
+#include "ToolbarIcon.h"
 #include "app/Preferences.h"
 #include "app/RecentFiles.h"
 #include "app/ReportDocument.h"
@@ -24,9 +24,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
 #include <QUrl>
+
+#include <optional>
 
 namespace tallyfen {
 
@@ -73,7 +74,6 @@ CMainFrame::CMainFrame(ReportDocument &document, Preferences &preferences, UserD
     connect(mainView, &CPellory1View::generateRequested, this, &CMainFrame::onGenerate);
     connect(mainView, &CPellory1View::loadEmpdupeRequested, this, &CMainFrame::onLoadEmpdupe);
     statusBar();
-    setMinimumSize(345, 685);
     refresh();
 }
 
@@ -84,11 +84,9 @@ void CMainFrame::addEditMenu()
     QToolBar *tools = addToolBar(tr("Toolbar"));
     tools->setIconSize(QSize(16, 16));
     tools->setMovable(false);
-    tools->addAction(style()->standardIcon(QStyle::SP_FileIcon), tr("New"), this, &CMainFrame::onNew);
-    tools->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), tr("Open"), this,
-                     &CMainFrame::onOpen);
-    tools->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), tr("Save"), this,
-                     &CMainFrame::onSave);
+    tools->addAction(ToolbarIcon::icon(ToolbarIcon::Kind::New), tr("New"), this, &CMainFrame::onNew);
+    tools->addAction(ToolbarIcon::icon(ToolbarIcon::Kind::Open), tr("Open"), this, &CMainFrame::onOpen);
+    tools->addAction(ToolbarIcon::icon(ToolbarIcon::Kind::Save), tr("Save"), this, &CMainFrame::onSave);
     tools->addSeparator();
 
     struct EditCommand
@@ -97,15 +95,16 @@ void CMainFrame::addEditMenu()
         QKeySequence::StandardKey key;
         QKeySequence alternative; // the older key every Windows user also knows
         void (*run)(QLineEdit *);
+        std::optional<ToolbarIcon::Kind> icon; // on the toolbar too
     };
     const EditCommand commands[] = {{"&Undo", QKeySequence::Undo, QKeySequence(Qt::ALT | Qt::Key_Backspace),
-                                     [](QLineEdit *box) { box->undo(); }},
+                                     [](QLineEdit *box) { box->undo(); }, std::nullopt},
                                     {"Cu&t", QKeySequence::Cut, QKeySequence(Qt::SHIFT | Qt::Key_Delete),
-                                     [](QLineEdit *box) { box->cut(); }},
+                                     [](QLineEdit *box) { box->cut(); }, ToolbarIcon::Kind::Cut},
                                     {"&Copy", QKeySequence::Copy, QKeySequence(Qt::CTRL | Qt::Key_Insert),
-                                     [](QLineEdit *box) { box->copy(); }},
+                                     [](QLineEdit *box) { box->copy(); }, ToolbarIcon::Kind::Copy},
                                     {"&Paste", QKeySequence::Paste, QKeySequence(Qt::SHIFT | Qt::Key_Insert),
-                                     [](QLineEdit *box) { box->paste(); }}};
+                                     [](QLineEdit *box) { box->paste(); }, ToolbarIcon::Kind::Paste}};
     for (const EditCommand &command : commands) {
         QAction *action = edit->addAction(tr(command.text), this, [run = command.run] {
             if (auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
@@ -115,13 +114,15 @@ void CMainFrame::addEditMenu()
         if (!keys.contains(command.alternative))
             keys.append(command.alternative);
         action->setShortcuts(keys);
-        if (command.key != QKeySequence::Undo)
+        if (command.icon) {
+            action->setIcon(ToolbarIcon::icon(*command.icon));
             tools->addAction(action);
+        }
     }
     tools->addSeparator();
-    QAction *print = tools->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), tr("Print"));
+    QAction *print = tools->addAction(ToolbarIcon::icon(ToolbarIcon::Kind::Print), tr("Print"));
     print->setEnabled(false);
-    QAction *about = tools->addAction(style()->standardIcon(QStyle::SP_MessageBoxQuestion), tr("About"));
+    QAction *about = tools->addAction(ToolbarIcon::icon(ToolbarIcon::Kind::About), tr("About"));
     connect(about, &QAction::triggered, this, &CMainFrame::onAbout);
 
     QMenu *viewMenu = menuBar()->addMenu(tr("&View"));
@@ -206,6 +207,11 @@ void CMainFrame::onGenerate()
                         {preferences.PrintZero(), preferences.folder(Preferences::PdfFolder)},
                         preferences.helpPage(), this);
     generate.exec();
+}
+
+void CMainFrame::fitToContent()
+{
+    resize(sizeHint());
 }
 
 void CMainFrame::refresh()

@@ -34,6 +34,8 @@ public:
 
     // Brings the title, the recent-file entries and the view up to date with the document.
     void refresh();
+    // The window as large as the view needs, with no band of empty space under its buttons.
+    void fitToContent();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

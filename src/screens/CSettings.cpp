@@ -1,15 +1,14 @@
 #include "CSettings.h"
 
 #include "CNameList.h"
+#include "FolderPathBox.h"
 #include "model/PayerList.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -48,20 +47,19 @@ CSettings::CSettings(Preferences &preferences, UserDialogs &dialogs, PayerList *
     auto *grid = new QGridLayout(folders);
     for (int i = 0; i < Preferences::FolderCount; ++i) {
         const auto which = Preferences::Folder(i);
-        auto *box = new QLineEdit(folders);
-        box->setReadOnly(true);
-        box->setMinimumWidth(box->fontMetrics().averageCharWidth() * 48);
+        auto *box = new FolderPathBox(folders);
         folderBoxes[i] = box;
-        auto *label = new QLabel(tr(folderRows[i].label), folders);
+        const QString labelText = tr(folderRows[i].label);
+        auto *label = new QLabel(labelText, folders);
         label->setBuddy(box);
+        box->setAccessibleName(labelText.chopped(1));
         auto *browseButton = new QPushButton(tr("Browse %1").arg(i + 1), folders);
         browseButton->setToolTip(tr(folderRows[i].browseTip));
         connect(browseButton, &QPushButton::clicked, this, [this, which] { browse(which); });
         grid->addWidget(label, i, 0);
         grid->addWidget(box, i, 1);
         grid->addWidget(browseButton, i, 2);
-        box->setText(QDir::toNativeSeparators(preferences.folder(which)));
-        box->setToolTip(box->text());
+        box->setPath(preferences.folder(which));
     }
     grid->setColumnStretch(1, 1);
     layout->addWidget(folders);
@@ -147,9 +145,7 @@ void CSettings::browse(Preferences::Folder which)
     const Preferences::BrowseResult result = preferences.browse(which, dialogs);
     if (result == Preferences::BrowseResult::Unchanged)
         return;
-    QLineEdit *box = folderBoxes[which];
-    box->setText(QDir::toNativeSeparators(preferences.folder(which)));
-    box->setToolTip(box->text());
+    folderBoxes[which]->setPath(preferences.folder(which));
     if (result == Preferences::BrowseResult::ChangedToExistingPayerList && payerList &&
         payerList->load(preferences.folder(which) + u'/' + PayerList::fileName) ==
             PayerList::ReadResult::ReadFailure)

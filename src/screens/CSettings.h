@@ -8,10 +8,10 @@
 #include <functional>
 
 class QCheckBox;
-class QLineEdit;
 
 namespace tallyfen {
 
+class FolderPathBox;
 class PayerList;
 
 // The Preferences screen: the four working folders with their Browse buttons, the two tick
@@ -43,7 +43,7 @@ private:
     UserDialogs &dialogs;
     PayerList *payerList;
     std::function<void()> openHelp;
-    std::array<QLineEdit *, Preferences::FolderCount> folderBoxes{};
+    std::array<FolderPathBox *, Preferences::FolderCount> folderBoxes{};
     QCheckBox *checkUpdatesBox = nullptr;
     QCheckBox *printZeroBox = nullptr;
 };

@@ -27,7 +27,7 @@ QString summaryText(const ValidatedFile &file)
     const auto errors = std::count_if(findings.begin(), findings.end(), [](const EmpdupeFinding &f) {
         return f.severity == EmpdupeFinding::Severity::Error;
     });
-    return QStringLiteral("%1 errors and %2 warnings in %3 records.")
+    return QStringLiteral("Errors: %1. Warnings: %2. Records: %3.")
         .arg(errors)
         .arg(findings.size() - errors)
         .arg(file.validation.records);

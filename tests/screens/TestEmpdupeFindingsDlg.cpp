@@ -95,19 +95,24 @@ void TestEmpdupeFindingsDlg::toolsCommandListsFindings()
     QVERIFY(!validate->statusTip().isEmpty());
 
     dialogs.chooseFile(written(dir.filePath(QStringLiteral("EMPDUPE.A01")), brokenFile()));
-    bool shown = false;
-    QTimer::singleShot(0, [&shown] {
-        auto *findings = qobject_cast<EmpdupeFindingsDlg *>(QApplication::activeModalWidget());
-        QVERIFY(findings);
-        shown = true;
-        QVERIFY(findings->table()->model()->rowCount() > 2);
-        QCOMPARE(findings->findChild<QLabel *>(QStringLiteral("summary"))->text().endsWith(u"in 2 records."),
-                 true);
-        // Enter presses Close, the main button.
-        QTest::keyClick(findings, Qt::Key_Return);
+    // Read while it shows, checked once it is closed, so that a failure cannot leave it open.
+    int rows = 0;
+    QString summary;
+    bool closedByEnter = false;
+    QTimer::singleShot(0, [&rows, &summary, &closedByEnter] {
+        if (auto *findings = qobject_cast<EmpdupeFindingsDlg *>(QApplication::activeModalWidget())) {
+            rows = findings->table()->model()->rowCount();
+            summary = findings->findChild<QLabel *>(QStringLiteral("summary"))->text();
+            // Enter presses Close, the main button.
+            QTest::keyClick(findings, Qt::Key_Return);
+            closedByEnter = !findings->isVisible();
+            findings->reject();
+        }
     });
     validate->trigger();
-    QVERIFY(shown);
+    QVERIFY(closedByEnter);
+    QVERIFY(rows > 2);
+    QVERIFY2(summary.endsWith(u"Records: 2."), qPrintable(summary));
     QVERIFY(dialogs.scriptUsed());
 
     // A file that cannot be read is said, and no window opens.

@@ -8,6 +8,7 @@
 #include "screens/CAboutDlg.h"
 #include "screens/CMainFrame.h"
 #include "screens/CNameList.h"
+#include "screens/CPellory1View.h"
 #include "screens/CSettings.h"
 #include "screens/CSummary.h"
 #include "screens/QtDialogs.h"
@@ -21,10 +22,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSet>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 using namespace tallyfen;
 
@@ -227,6 +232,42 @@ void TestScreens::toolsCommandStartsInTheEmpdupeFolder()
     command(frame, QStringLiteral("Remove CR's and LF's from an EMPDUPE file"))->trigger();
     QVERIFY(dialogs.scriptUsed());
     QCOMPARE(dialogs.shown.first().box.startFolder, empdupeFolder.path());
+}
+
+// Every toolbar button shows a picture of its own, and the window ends just under the view's last
+// row of buttons.
+void TestScreens::toolbarAndFit()
+{
+    QSettings settings;
+    Preferences preferences(settings);
+    Report report;
+    ReportDocument document(report);
+    ScriptedDialogs dialogs;
+    CMainFrame frame(document, preferences, dialogs, nullptr);
+    auto *toolbar = frame.findChild<QToolBar *>();
+    QVERIFY(toolbar);
+    QStringList names;
+    QSet<QByteArray> pictures;
+    for (QAction *action : toolbar->actions()) {
+        if (action->isSeparator())
+            continue;
+        names.append(QString(action->text()).remove(u'&'));
+        const QImage picture = action->icon().pixmap(16, 16).toImage();
+        QVERIFY2(!picture.isNull(), qPrintable(action->text()));
+        pictures.insert(
+            QByteArray(reinterpret_cast<const char *>(picture.constBits()), picture.sizeInBytes()));
+    }
+    QCOMPARE(names, (QStringList{"New", "Open", "Save", "Cut", "Copy", "Paste", "Print", "About"}));
+    QCOMPARE(pictures.size(), names.size());
+
+    frame.fitToContent();
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    const QWidget *lastRow = frame.view()->outlineButton;
+    const int buttonsEnd = lastRow->mapTo(&frame, QPoint(0, lastRow->height())).y();
+    const int statusTop = frame.statusBar()->geometry().top();
+    QVERIFY2(statusTop - buttonsEnd < 3 * lastRow->height() / 2,
+             qPrintable(QStringLiteral("%1 pixels of empty space").arg(statusTop - buttonsEnd)));
 }
 
 TALLYFEN_TEST_MAIN(TestScreens)

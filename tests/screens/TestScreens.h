@@ -27,6 +27,7 @@ private Q_SLOTS:
     void messageBoxesShowPlainText();
     void captionsNameTheProgramOnce();
     void toolsCommandStartsInTheEmpdupeFolder();
+    void toolbarAndFit();
 
 private:
     static QAction *command(tallyfen::CMainFrame &frame, const QString &text);

@@ -71,6 +71,7 @@ private Q_SLOTS:
     void firstRunPrompt_data();
     void firstRunPrompt();
     void helpButton();
+    void longFoldersShownWhole();
 
 private:
     std::unique_ptr<TestEnvironment> environment;
@@ -437,6 +438,36 @@ void TestSettings::helpButton()
     QTest::mouseClick(button(screen, "Help"), Qt::LeftButton);
     QCOMPARE(helpOpened, 1);
     QVERIFY(screen.isVisible());
+}
+
+// A bureau's folders run long: the box widens to show such a path whole, and a path too long for
+// any screen keeps its start and its end.
+void TestSettings::longFoldersShownWhole()
+{
+    const QString longPath =
+        QStringLiteral("/srv/bureau/clients/lodgement files/EMPDUPE files for the year ended 30 June");
+    const QString tooLong = QStringLiteral("/srv/") + QString(300, u'x') + QStringLiteral("/end of the path");
+    QSettings settings;
+    settings.setValue("User Preferences/Path Saved D01 Files", longPath);
+    settings.setValue("User Preferences/Path Payee PDF Files", tooLong);
+    Preferences preferences(settings);
+    ScriptedDialogs dialogs;
+    CSettings screen(preferences, dialogs, nullptr, {});
+    // The offscreen display is 800 pixels wide and Qt opens a window at no more than two thirds
+    // of that; a real display gives the screen the width it asks for.
+    QVERIFY(screen.sizeHint().width() <= 1366);
+    screen.resize(screen.sizeHint());
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    const QList<QLineEdit *> boxes = lineEdits(screen);
+    QCOMPARE(boxes.at(1)->text(), longPath);
+    QCOMPARE(boxes.at(1)->accessibleName(), QStringLiteral("EMPDUPE.A01 files"));
+    const QString shown = boxes.at(3)->text();
+    QVERIFY2(shown.startsWith(QLatin1String("/srv/x")) && shown.endsWith(QLatin1String("/end of the path")) &&
+                 shown.contains(QChar(0x2026)),
+             qPrintable(shown));
+    QCOMPARE(boxes.at(3)->toolTip(), tooLong);
+    QCOMPARE(boxes.at(3)->accessibleDescription(), tooLong);
 }
 
 TALLYFEN_TEST_MAIN(TestSettings)
