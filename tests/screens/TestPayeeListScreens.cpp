@@ -1,12 +1,15 @@
+#include "PayeeScreenDriver.h"
 #include "app/Preferences.h"
 #include "app/ReportDocument.h"
 #include "checks/PayeeListSort.h"
 #include "model/Report.h"
 #include "screens/CDataReview1.h"
 #include "screens/CMainFrame.h"
+#include "screens/CPayeeBUS.h"
 #include "screens/CPayeeList.h"
 #include "screens/CPellory1View.h"
 #include "screens/PayeeListPanel.h"
+#include "screens/PayeeScreen.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
@@ -345,6 +348,38 @@ private Q_SLOTS:
         // Space ticks and unticks the current row.
         tickRows(list.panel(), {1, 1, 0});
         QCOMPARE(list.panel()->model().tickedPayeeIDs(), QList<qint32>{1});
+    }
+
+    // Edit opens the highlighted payee on its own screen; Manually Add One opens an empty one of
+    // the chosen type. What is saved there shows in the list at once.
+    void editAndManualAddOpenThePayeeScreens()
+    {
+        Lists lists{goodInb(1, QStringLiteral("S"))};
+        CPayeeList list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        list.show();
+        list.panel()->table()->selectRow(0);
+        whenDialogShows([](QDialog *screen) {
+            auto *payeeScreen = qobject_cast<PayeeScreen *>(screen);
+            QVERIFY(payeeScreen);
+            PayeeScreenDriver driver(*payeeScreen);
+            driver.type(QStringLiteral("Surname"), QStringLiteral("Smith"));
+            driver.click(QStringLiteral("Save"));
+        });
+        QTest::mouseClick(list.editButton, Qt::LeftButton);
+        QCOMPARE(lists.report.Payees.find(1)->Surname, QStringLiteral("Smith"));
+        QCOMPARE(column(list.panel(), 3), QStringList{"Smith"});
+        QVERIFY(lists.document.isModified());
+
+        whenDialogShows([](QDialog *chooser) {
+            QTest::mouseClick(chooser->findChild<QRadioButton *>("BUS"), Qt::LeftButton);
+            whenDialogShows([](QDialog *screen) {
+                QVERIFY(qobject_cast<CPayeeBUS *>(screen));
+                screen->reject();
+            });
+            click(chooser, "manual");
+        });
+        QTest::mouseClick(list.addButton, Qt::LeftButton);
+        QCOMPARE(lists.report.Payees.count(), 1);
     }
 
     void chooserWithoutAType()
