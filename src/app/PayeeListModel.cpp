@@ -4,6 +4,8 @@
 #include "checks/PayeeListText.h"
 #include "model/Report.h"
 
+#include <algorithm>
+
 namespace tallyfen {
 
 PayeeListModel::PayeeListModel(Report &report, PayeeListSort &sort, Headings headings, QObject *parent)
@@ -87,11 +89,20 @@ void PayeeListModel::clickHeading(int column, UserDialogs *dialogs)
 
 void PayeeListModel::sortRows(UserDialogs *dialogs)
 {
-    QList<QString> cells;
-    cells.reserve(qsizetype(payeeIDs.size()));
-    for (qint32 payeeID : payeeIDs) {
-        const CCards *record = report.Payees.find(payeeID);
-        cells.append(record ? payeeListCell(*record, sort.column()) : QString());
+    // The cells are read in one walk of the Report in Payee ID order: a lookup per row in list
+    // order jumps all over a large Report's memory. A row whose payee is gone gets no text.
+    std::vector<std::pair<qint32, int>> rowsByID;
+    rowsByID.reserve(payeeIDs.size());
+    for (std::size_t row = 0; row < payeeIDs.size(); ++row)
+        rowsByID.emplace_back(payeeIDs[row], int(row));
+    std::sort(rowsByID.begin(), rowsByID.end());
+    QList<QString> cells(qsizetype(payeeIDs.size()));
+    auto payee = report.Payees.begin();
+    for (const auto &[payeeID, row] : rowsByID) {
+        while (payee != report.Payees.end() && payee->first < payeeID)
+            ++payee;
+        if (payee != report.Payees.end() && payee->first == payeeID)
+            cells[row] = payeeListCell(payee->second, sort.column());
     }
     const std::vector<int> order = sort.sortedOrder(cells, dialogs);
     std::vector<qint32> sortedIDs;
