@@ -1,3 +1,4 @@
+#include "DialogSteps.h"
 #include "PayeeScreenDriver.h"
 #include "app/Preferences.h"
 #include "app/ReportDocument.h"
@@ -35,16 +36,6 @@ using namespace tallyfen;
 using Answer = UserDialogs::Answer;
 
 namespace {
-
-// Acts on the next modal dialog once it is showing, as a user would.
-void whenDialogShows(std::function<void(QDialog *)> act)
-{
-    QTimer::singleShot(0, [act] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        act(dialog);
-    });
-}
 
 void click(QWidget *dialog, const char *name)
 {
