@@ -367,7 +367,8 @@ void Validator::checkDate(const Place &place, const LayoutField &field, QByteArr
 
 void Validator::checkCode(const Place &place, const LayoutField &field, QByteArrayView value)
 {
-    const QStringView code = Wide(value).view();
+    const Wide wide(value);
+    const QStringView code = wide.view();
     switch (field.content) {
     case FieldContent::IncomeType: {
         const IncomeTypeCode *type = findIncomeTypeLetter(code);

@@ -5,54 +5,17 @@
 #include "app/ReportDocument.h"
 #include "checks/PayeeListSort.h"
 #include "model/Report.h"
+#include "support/ListPayees.h"
 #include "support/ScriptedDialogs.h"
 
 #include "support/TestMain.h"
 #include <QTest>
 
 using namespace tallyfen;
+using namespace tallyfen::listpayees;
 using Answer = UserDialogs::Answer;
 
 namespace {
-
-CCards payee(qint32 id, const QString &type, const QString &surname, const QString &checked = QString())
-{
-    CCards record;
-    record.PayeeID = id;
-    record.PayeeType = type;
-    record.Surname = surname;
-    record.FirstName = QStringLiteral("Jo");
-    record.TFN = QStringLiteral("123456782");
-    record.Checked = checked;
-    return record;
-}
-
-// A payee that passes every rule of the 2022 year.
-CCards goodInb(qint32 id, const QString &surname)
-{
-    CCards p = payee(id, QStringLiteral("INB"), surname);
-    p.DataSource = QStringLiteral("Manually Added");
-    p.IncomeType = QStringLiteral("Salary or Wages");
-    p.DobDay = QStringLiteral("15");
-    p.DobMonth = QStringLiteral("06");
-    p.DobYear = QStringLiteral("1980");
-    p.AddressLine1 = QStringLiteral("1 Main Street");
-    p.Suburb = QStringLiteral("Sydney");
-    p.State = QStringLiteral("NSW");
-    p.Postcode = 2000;
-    p.OriginalAmended = QStringLiteral("O");
-    p.StartDay = QStringLiteral("01");
-    p.StartMonth = QStringLiteral("07");
-    p.StartYear = QStringLiteral("2021");
-    p.EndDay = QStringLiteral("30");
-    p.EndMonth = QStringLiteral("06");
-    p.EndYear = QStringLiteral("2022");
-    p.Gross = 50000;
-    p.TaxWithheld = 10000;
-    p.LumpSumAType = QStringLiteral(" ");
-    p.FbtExempt = QStringLiteral(" ");
-    return p;
-}
 
 // A document, a list over it and its commands, as the screens hold them.
 struct ListFixture

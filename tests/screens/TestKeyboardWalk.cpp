@@ -1,3 +1,4 @@
+#include "DialogSteps.h"
 #include "app/Preferences.h"
 #include "app/ReportDocument.h"
 #include "model/PayerList.h"
@@ -82,17 +83,12 @@ bool isInput(QWidget *widget, const char *name)
            (widget->parentWidget() && widget->parentWidget()->objectName() == QLatin1String(name));
 }
 
-// Runs the steps on the modal dialog the next key opens, once it has the focus. A failed step
-// closes the dialog, so that the test ends instead of waiting on it.
-void whenDialogShows(const std::function<void(QDialog *)> &steps)
+// Runs the steps on the modal dialog the next key opens, once it has the focus.
+void whenFocusedDialogShows(const std::function<void(QDialog *)> &steps)
 {
-    QTimer::singleShot(0, [steps] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
+    whenDialogShows([steps](QDialog *dialog) {
         QTRY_VERIFY(hasFocus(dialog));
         steps(dialog);
-        if (QTest::currentTestFailed())
-            dialog->done(QDialog::Rejected);
     });
 }
 
@@ -124,13 +120,13 @@ void TestKeyboardWalk::newUserWithKeysOnly()
     QVERIFY(QTest::qWaitForWindowActive(&frame));
 
     QVERIFY(tabTo([&](QWidget *widget) { return widget == view.payerButton; }));
-    whenDialogShows([](QDialog *payer) {
+    whenFocusedDialogShows([](QDialog *payer) {
         QCOMPARE(payer->windowTitle(), QStringLiteral("Payer Details for this Report"));
         QCOMPARE(qobject_cast<QPushButton *>(focused())->text(), QStringLiteral("Select from Payer List"));
-        whenDialogShows([](QDialog *list) {
+        whenFocusedDialogShows([](QDialog *list) {
             QCOMPARE(list->findChild<QTreeWidget *>()->topLevelItemCount(), 0);
             QVERIFY(tabToButton(QStringLiteral("Add")));
-            whenDialogShows([](QDialog *add) {
+            whenFocusedDialogShows([](QDialog *add) {
                 QVERIFY(isInput(focused(), "PayerRef"));
                 typeAndTab(QString());
                 typeAndTab(QStringLiteral("ACME PTY LTD"));
@@ -171,7 +167,7 @@ void TestKeyboardWalk::newUserWithKeysOnly()
     QCOMPARE(report.Payer[PayerName], QStringLiteral("ACME PTY LTD"));
 
     QVERIFY(tabTo([&](QWidget *widget) { return widget == view.yearButton; }));
-    whenDialogShows([](QDialog *year) {
+    whenFocusedDialogShows([](QDialog *year) {
         QTest::keyClicks(focused(), QStringLiteral("2024"));
         press(Qt::Key_Return);
         QVERIFY(!year->isVisible());
@@ -181,7 +177,7 @@ void TestKeyboardWalk::newUserWithKeysOnly()
     QCOMPARE(report.ReportYear, QStringLiteral("2024"));
 
     QVERIFY(tabTo([&](QWidget *widget) { return widget == view.supplierButton; }));
-    whenDialogShows([](QDialog *supplier) {
+    whenFocusedDialogShows([](QDialog *supplier) {
         QVERIFY(tabToButton(QStringLiteral("Same as Payer")));
         press(Qt::Key_Space);
         QVERIFY(tabTo([](QWidget *widget) { return isInput(widget, "SupplierStreetLine1"); }));

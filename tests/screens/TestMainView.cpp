@@ -1,4 +1,5 @@
 #include "TestMainView.h"
+#include "DialogSteps.h"
 
 #include "app/Preferences.h"
 #include "app/ReportDocument.h"
@@ -31,16 +32,6 @@
 using namespace tallyfen;
 
 namespace {
-
-// Acts on the next modal dialog once it is showing, as a user would.
-void whenDialogShows(std::function<void(QDialog *)> act)
-{
-    QTimer::singleShot(0, [act] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        act(dialog);
-    });
-}
 
 void pressOk(QDialog *dialog)
 {

@@ -1,3 +1,4 @@
+#include "DialogSteps.h"
 #include "PayeeScreenDriver.h"
 #include "app/Preferences.h"
 #include "app/ReportDocument.h"
@@ -10,6 +11,7 @@
 #include "screens/CPellory1View.h"
 #include "screens/PayeeListPanel.h"
 #include "screens/PayeeScreen.h"
+#include "support/ListPayees.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
@@ -32,64 +34,16 @@
 #include <functional>
 
 using namespace tallyfen;
+using namespace tallyfen::listpayees;
 using Answer = UserDialogs::Answer;
 
 namespace {
-
-// Acts on the next modal dialog once it is showing, as a user would.
-void whenDialogShows(std::function<void(QDialog *)> act)
-{
-    QTimer::singleShot(0, [act] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        act(dialog);
-    });
-}
 
 void click(QWidget *dialog, const char *name)
 {
     auto *button = dialog->findChild<QAbstractButton *>(QLatin1String(name));
     QVERIFY2(button, name);
     QTest::mouseClick(button, Qt::LeftButton);
-}
-
-CCards payee(qint32 id, const QString &type, const QString &surname, const QString &checked = QString())
-{
-    CCards record;
-    record.PayeeID = id;
-    record.PayeeType = type;
-    record.Surname = surname;
-    record.FirstName = QStringLiteral("Jo");
-    record.TFN = QStringLiteral("123456782");
-    record.OriginalAmended = QStringLiteral("O");
-    record.Checked = checked;
-    return record;
-}
-
-// A payee that passes every rule of the 2022 year.
-CCards goodInb(qint32 id, const QString &surname)
-{
-    CCards p = payee(id, QStringLiteral("INB"), surname);
-    p.DataSource = QStringLiteral("Manually Added");
-    p.IncomeType = QStringLiteral("Salary or Wages");
-    p.DobDay = QStringLiteral("15");
-    p.DobMonth = QStringLiteral("06");
-    p.DobYear = QStringLiteral("1980");
-    p.AddressLine1 = QStringLiteral("1 Main Street");
-    p.Suburb = QStringLiteral("Sydney");
-    p.State = QStringLiteral("NSW");
-    p.Postcode = 2000;
-    p.StartDay = QStringLiteral("01");
-    p.StartMonth = QStringLiteral("07");
-    p.StartYear = QStringLiteral("2021");
-    p.EndDay = QStringLiteral("30");
-    p.EndMonth = QStringLiteral("06");
-    p.EndYear = QStringLiteral("2022");
-    p.Gross = 50000;
-    p.TaxWithheld = 10000;
-    p.LumpSumAType = QStringLiteral(" ");
-    p.FbtExempt = QStringLiteral(" ");
-    return p;
 }
 
 // The Report and what the list screens are given, as the main view holds them.

@@ -1,3 +1,4 @@
+#include "DialogSteps.h"
 #include "app/PayerMaintenance.h"
 #include "app/Preferences.h"
 #include "model/PayerList.h"
@@ -70,16 +71,6 @@ struct Fixture
         QVERIFY(list.write(maintenance->listPath()));
     }
 };
-
-// Runs the given steps on the modal dialog that the next action opens.
-void whenDialogShows(const std::function<void(QDialog *)> &steps)
-{
-    QTimer::singleShot(0, [steps] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        steps(dialog);
-    });
-}
 
 QPushButton *button(QWidget &screen, const QString &text)
 {
