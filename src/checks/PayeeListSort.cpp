@@ -5,7 +5,6 @@
 #include "common/UserDialogs.h"
 
 #include <QCollator>
-#include <QHash>
 
 #include <algorithm>
 #include <array>
@@ -126,32 +125,37 @@ int compareCells(SortCell &a, SortCell &b, bool &unreadable, TextOrder textOrder
 void rankTexts(std::vector<SortCell> &sortCells)
 {
     // Each distinct text is collated once and given its rank among the others, so that a
-    // comparison of two texts is a comparison of two numbers. Collation keys order texts as
-    // QString::localeAwareCompare does.
-    QHash<QString, int> distinctIndex;
-    std::vector<int> textIndex(sortCells.size());
-    for (std::size_t i = 0; i < sortCells.size(); ++i) {
-        auto found = distinctIndex.constFind(sortCells[i].text);
-        if (found == distinctIndex.cend())
-            found = distinctIndex.insert(sortCells[i].text, int(distinctIndex.size()));
-        textIndex[i] = found.value();
+    // comparison of two texts is a comparison of two numbers. The cells are grouped by a plain
+    // sort of their texts, which costs far less than hashing a column of different texts.
+    // Collation keys order texts as QString::localeAwareCompare does.
+    std::vector<int> byText(sortCells.size());
+    std::iota(byText.begin(), byText.end(), 0);
+    std::sort(byText.begin(), byText.end(),
+              [&sortCells](int a, int b) { return sortCells[a].text < sortCells[b].text; });
+    // The first cell of each group of equal texts, and the group of every cell.
+    std::vector<int> groupFirst;
+    std::vector<int> groupOf(sortCells.size());
+    for (std::size_t i = 0; i < byText.size(); ++i) {
+        if (i == 0 || sortCells[byText[i - 1]].text != sortCells[byText[i]].text)
+            groupFirst.push_back(byText[i]);
+        groupOf[std::size_t(byText[i])] = int(groupFirst.size()) - 1;
     }
     const QCollator collator;
     std::vector<std::pair<QCollatorSortKey, int>> keys;
-    keys.reserve(std::size_t(distinctIndex.size()));
-    for (auto it = distinctIndex.cbegin(); it != distinctIndex.cend(); ++it)
-        keys.emplace_back(collator.sortKey(it.key()), it.value());
+    keys.reserve(groupFirst.size());
+    for (std::size_t group = 0; group < groupFirst.size(); ++group)
+        keys.emplace_back(collator.sortKey(sortCells[std::size_t(groupFirst[group])].text), int(group));
     std::sort(keys.begin(), keys.end(),
               [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
-    std::vector<int> rankOfDistinct(keys.size());
+    std::vector<int> rankOfGroup(keys.size());
     int rank = 0;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (i > 0 && keys[i - 1].first.compare(keys[i].first) != 0)
             ++rank;
-        rankOfDistinct[std::size_t(keys[i].second)] = rank;
+        rankOfGroup[std::size_t(keys[i].second)] = rank;
     }
     for (std::size_t i = 0; i < sortCells.size(); ++i)
-        sortCells[i].textRank = rankOfDistinct[std::size_t(textIndex[i])];
+        sortCells[i].textRank = rankOfGroup[std::size_t(groupOf[i])];
 }
 
 } // namespace

@@ -127,6 +127,24 @@ private Q_SLOTS:
         QCOMPARE(rows.size(), 500);
     }
 
+    // A text column with repeats, where the locale's order is not the order of the character
+    // codes: the whole sort agrees with a stable sort by the locale-aware comparison.
+    void textColumnFollowsLocaleOrder()
+    {
+        const QStringList texts = {"b", "C", "a", "B", "c", "A", "Zed", "zed", "Éclair", "eclair", "b-c", "bc"};
+        QList<QStringList> rows;
+        for (int i = 0; i < 200; ++i)
+            rows.append({QString::number(i), texts.at((i * 5) % texts.size())});
+        QList<QStringList> expected = rows;
+        std::stable_sort(expected.begin(), expected.end(), [](const QStringList &a, const QStringList &b) {
+            return a.at(1).localeAwareCompare(b.at(1)) < 0;
+        });
+        PayeeListSort sort;
+        sort.setSort(1, true);
+        sort.sortRows(rows, nullptr);
+        QCOMPARE(rows, expected);
+    }
+
     // Numbers, dates, amounts and text in one column: the comparison is no ordering there, yet
     // the sort keeps every row, and sorting the same rows twice gives the same order.
     void mixedColumnKeepsEveryRow()
