@@ -18,7 +18,7 @@
 using namespace tallyfen;
 
 // A save killed at any moment leaves the Report file whole, as it was or as it was to become,
-// and nothing else beside it.
+// and nothing beside it that the next save does not remove.
 class TestInterruptedSave : public QObject
 {
     Q_OBJECT
@@ -81,6 +81,12 @@ void TestInterruptedSave::killedMidSave()
         QVERIFY(process.waitForStarted());
     };
 
+    const auto entries = [&dir] {
+        QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        names.sort();
+        return names.join(u' ');
+    };
+
     // A whole run tells how long opening and saving take here, so that the kills fall all over
     // them; a kill that comes after the end does not count, and another round is run.
     QElapsedTimer timer;
@@ -107,10 +113,20 @@ void TestInterruptedSave::killedMidSave()
         const int payees = payeesIn(target);
         QVERIFY2(payees == oldPayees || payees == newPayees,
                  qPrintable(QStringLiteral("killed after %1 us: %2 payees").arg(delayUs).arg(payees)));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
-                 (QStringList{QStringLiteral("new.tlyf"), QStringLiteral("report.tlyf")}));
+        // A kill between naming the finished file and putting it in place leaves it under its
+        // hidden name, for the next save to remove; nothing else may be left.
+        const QString left = entries();
+        QVERIFY2(left == QStringLiteral("new.tlyf report.tlyf") ||
+                     left == QStringLiteral(".report.tlyf.tallyfen-saving new.tlyf report.tlyf"),
+                 qPrintable(left));
     }
     QCOMPARE(kills, 20);
+
+    QProcess process;
+    start(process);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(entries(), QStringLiteral("new.tlyf report.tlyf"));
 }
 
 TALLYFEN_TEST_MAIN(TestInterruptedSave)
