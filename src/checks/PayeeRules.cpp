@@ -111,9 +111,10 @@ public:
     // amounts holding 999999. The numbers read go into the tidied record.
     void amounts(std::initializer_list<AmountField> widthChecked, std::initializer_list<AmountField> nilGroup)
     {
+        // The lodgement file has room for eight digits and none for a sign.
         for (const AmountField &field : widthChecked) {
             const Amount amount = read(field);
-            if (amount.width > 8)
+            if (amount.width > 8 || amount.value < 0)
                 add(field.name);
             t.*field.member = amount.value;
         }
@@ -121,7 +122,7 @@ public:
             const Amount amount = read(field);
             if (amount.empty || !amount.wholeNumber)
                 add(field.name);
-            if (amount.width > 8)
+            if (amount.width > 8 || amount.value < 0)
                 add(field.name);
             t.*field.member = amount.value;
         }
@@ -309,8 +310,10 @@ void inbRules(RuleRun &run)
     run.period();
     run.payrollNo();
 
+    // An amount needs the type R or T; no amount leaves the type blank, so that no code outside
+    // the list reaches the lodgement file.
     const bool lumpSumATyped = t.LumpSumAType == u"R" || t.LumpSumAType == u"T";
-    if ((t.LumpSumA > 0 && !lumpSumATyped) || (t.LumpSumA == 0 && lumpSumATyped))
+    if (t.LumpSumA > 0 ? !lumpSumATyped : t.LumpSumAType != u" ")
         run.add("LumpSumAType");
 
     // Sums in 64 bits: amounts of any width must reach their own width errors, not overflow.

@@ -269,7 +269,7 @@ void CheckAllOracle::inb(const CCards &t, Verdict &v) const
     for (qint32 value : widthChecked) {
         if (value == 999999)
             v.marker = true;
-        if (width(value) > 8)
+        if (width(value) > 8 || value < 0)
             v.error = true;
     }
     if (t.TFN.isEmpty())
@@ -287,7 +287,7 @@ void CheckAllOracle::inb(const CCards &t, Verdict &v) const
     if (!startOk || !endOk || end < start)
         v.error = true;
     const bool typed = in(t.LumpSumAType, {"R", "T"});
-    if ((t.LumpSumA > 0) != typed && t.LumpSumA >= 0)
+    if (t.LumpSumA > 0 ? !typed : t.LumpSumAType != QLatin1String(" "))
         v.error = true;
     if (!empdupeFileOnly) {
         if (double(t.AccruedYearMinus2) + t.AccruedYearMinus3 + t.AccruedBeforeYearMinus3 !=
@@ -341,7 +341,7 @@ void CheckAllOracle::etp(const CCards &t, Verdict &v) const
     for (qint32 value : {t.EtpTaxableComponent, t.EtpTaxFreeComponent, t.TaxWithheld}) {
         if (value == 999999)
             v.marker = true;
-        if (width(value) > 8)
+        if (width(value) > 8 || value < 0)
             v.error = true;
     }
     if (t.TFN.isEmpty())
@@ -364,7 +364,7 @@ void CheckAllOracle::bus(const CCards &t, Verdict &v) const
     for (qint32 value : {t.Gross, t.TaxWithheld, t.RESC}) {
         if (value == 999999)
             v.marker = true;
-        if (width(value) > 8)
+        if (width(value) > 8 || value < 0)
             v.error = true;
     }
     if (!in(t.BusPaymentType,

@@ -134,6 +134,8 @@ private Q_SLOTS:
         }) << 2022 << false << "";
         QTest::newRow("type T without lump sum A")
             << with(inb, [](CCards &p) { p.LumpSumAType = "T"; }) << 2022 << false << "LumpSumAType:E";
+        QTest::newRow("type outside the list without lump sum A")
+            << with(inb, [](CCards &p) { p.LumpSumAType = "X"; }) << 2022 << false << "LumpSumAType:E";
         QTest::newRow("empty blank codes 2017") << with(sampleInb(2017), [](CCards &p) {
             p.LumpSumAType.clear();
             p.FbtExempt.clear();
@@ -261,10 +263,12 @@ private Q_SLOTS:
             << with(inb, [](CCards &p) { p.Gross = 99999999; }) << 2022 << false << "";
         QTest::newRow("nine characters")
             << with(inb, [](CCards &p) { p.Gross = 123456789; }) << 2022 << false << "Gross:E";
-        QTest::newRow("negative of eight characters") << with(inb, [](CCards &p) {
+        QTest::newRow("negative amount") << with(inb, [](CCards &p) {
             p.CDEP = -1234567;
             p.TaxWithheld = 0;
-        }) << 2022 << false << "";
+        }) << 2022 << false << "CDEP:E";
+        QTest::newRow("negative amount of the nil group")
+            << with(inb, [](CCards &p) { p.WorkplaceGiving = -1; }) << 2022 << false << "WorkplaceGiving:E";
         QTest::newRow("largest amounts do not overflow") << with(inb, [](CCards &p) {
             p.Gross = 2147483647;
             p.CDEP = 2147483647;
@@ -282,6 +286,9 @@ private Q_SLOTS:
         QTest::newRow("sample") << etp << 2022 << false << "";
         QTest::newRow("payment type X")
             << with(etp, [](CCards &p) { p.EtpPaymentType = "X"; }) << 2022 << false << "EtpPaymentType:E";
+        QTest::newRow("negative tax free component") << with(etp, [](CCards &p) {
+            p.EtpTaxFreeComponent = -100;
+        }) << 2022 << false << "EtpTaxFreeComponent:E";
         QTest::newRow("TFN 987 654 321")
             << with(etp, [](CCards &p) { p.TFN = "987 654 321"; }) << 2022 << false << "TFN:W";
         QTest::newRow("tax above taxable") << with(etp, [](CCards &p) {
@@ -337,6 +344,8 @@ private Q_SLOTS:
         QTest::newRow("voluntary agreement") << voluntary << 2022 << false << "";
         QTest::newRow("payment type unknown") << with(bus, [](CCards &p) { p.BusPaymentType = "Labour"; })
                                               << 2022 << false << "BusPaymentType:E";
+        QTest::newRow("negative gross")
+            << with(bus, [](CCards &p) { p.Gross = -1; }) << 2022 << false << "AmountValidation:W Gross:E";
         QTest::newRow("ABN all zeros")
             << with(voluntary, [](CCards &p) { p.ABN = "00 000 000 000"; }) << 2022 << false << "";
         QTest::newRow("ABN check digit")

@@ -5,7 +5,6 @@
 #include "empdupe/EmpdupeSummary.h"
 #include "empdupe/GenerateEmpdupe.h"
 #include "empdupe/ValidateEmpdupe.h"
-#include "model/PayeeCodes.h"
 #include "model/Report.h"
 #include "support/ScriptedDialogs.h"
 
@@ -176,20 +175,9 @@ void TestValidateEmpdupe::generatedFilesAreClean()
     ScriptedDialogs dialogs;
     PayeeListSort sort;
     CheckAll(report, dialogs, sort);
-    // The payee checks let most negative amounts through, which the writer puts in the file with a
-    // minus sign among the digits, and a Lump Sum A type outside its list while Lump Sum A is 0.
-    // The ATO refuses both; the planted faults show that they are found.
-    const auto missedByTheChecks = [](const CCards &payee) {
-        return (payee.PayeeType == u"INB" &&
-                !isCodeOf(LumpSumATypes, QStringView(payee.LumpSumAType).left(1))) ||
-               std::any_of(CCards::fields().begin(), CCards::fields().end(),
-                           [&payee](const CCards::Field &field) {
-                               return !field.isText() && payee.*field.number < 0;
-                           });
-    };
     QList<qint32> failed;
     for (const auto &[id, payee] : report.Payees) {
-        if (payee.Checked != u"Yes" || missedByTheChecks(payee))
+        if (payee.Checked != u"Yes")
             failed.append(id);
     }
     for (qint32 id : failed)
