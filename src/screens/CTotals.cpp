@@ -24,6 +24,8 @@ CTotals::CTotals(const Report &report, QWidget *parent) : QDialog(parent)
     rowFont.setPointSize(12);
 
     auto *grid = new QGridLayout;
+    // Room between a long heading ("Gross or Attrib") and the next one.
+    grid->setHorizontalSpacing(grid->spacing() + fontMetrics().averageCharWidth() * 2);
     auto heading = [&](int row, int column, const QString &text) {
         auto *label = new QLabel(text, this);
         label->setStyleSheet(QStringLiteral("color: #0000ff; background: transparent;"));
