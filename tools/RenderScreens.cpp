@@ -170,7 +170,7 @@ int main(int argc, char *argv[])
     // The payee screens empty, then with every input failing its rules after Save.
     report.ReportYearNumber = 2024;
     const QString manual = QStringLiteral("Manually Added");
-    for (const QString type : {QStringLiteral("INB"), QStringLiteral("ETP"), QStringLiteral("BUS")}) {
+    for (const QString &type : {QStringLiteral("INB"), QStringLiteral("ETP"), QStringLiteral("BUS")}) {
         PayeeEditing editing(report, type, manual);
         const std::unique_ptr<PayeeScreen> screen = makePayeeScreen(editing, preferences, dialogs);
         const QString name = QStringLiteral("payee-") + type.toLower();
