@@ -49,9 +49,9 @@ const char *const surnames[] = {
 
 // Payees of every kind: most INB with the whole other-details area in use, then BUS (a
 // voluntary agreement among them) and ETP.
-CCards syntheticPayee(int id)
+Payee syntheticPayee(int id)
 {
-    CCards p;
+    Payee p;
     p.PayeeID = id;
     p.OriginalAmended = id % 17 == 0 ? QStringLiteral("A") : QStringLiteral("O");
     p.FirstName = QLatin1String(firstNames[(id - 1) % 20]);

@@ -31,7 +31,7 @@ Report makeSyntheticReport(int payeeCount, quint32 seed)
     report.ReportYearNumber = 2024;
 
     for (int i = 1; i <= payeeCount; ++i) {
-        CCards p;
+        Payee p;
         p.PayeeID = i;
         p.PayrollNo = QStringLiteral("E%1").arg(i, 6, 10, QLatin1Char('0'));
         p.DataSource = QStringLiteral("Manually Added");

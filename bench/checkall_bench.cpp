@@ -30,11 +30,11 @@ const int year = 2022;
 
 // A payee of each type in turn, as an import leaves them: mostly good, some with untidy
 // texts, a few that fail.
-CCards makePayee(int id, QRandomGenerator &random)
+Payee makePayee(int id, QRandomGenerator &random)
 {
     static const QString surnames[] = {"Smith", "  Nguyen ", "O'Brien", "van  der Berg", "Li"};
     static const QString given[] = {"Jane", "Tom", " Ann  Marie ", "Raj", "X"};
-    CCards p;
+    Payee p;
     p.PayeeID = id;
     p.DataSource = QStringLiteral("Tab Delimited Import");
     p.PayrollNo = QString::number(id);

@@ -116,7 +116,7 @@ Report syntheticReport(int payees)
     static const QString states[] = {QStringLiteral("NSW"), QStringLiteral("VIC"), QStringLiteral("QLD"),
                                      QStringLiteral("WA"),  QStringLiteral("SA"),  QStringLiteral("TAS")};
     for (int id = 1; id <= payees; ++id) {
-        CCards p;
+        Payee p;
         p.PayeeID = id;
         p.DataSource = QStringLiteral("Tab Delimited Import");
         p.PayeeType = types[random.bounded(6)];

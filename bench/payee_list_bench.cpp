@@ -9,7 +9,7 @@
 #include "app/ReportDocument.h"
 #include "checks/PayeeListSort.h"
 #include "common/SilentDialogs.h"
-#include "screens/CPayeeList.h"
+#include "screens/PayeeListDialog.h"
 #include "screens/PayeeListPanel.h"
 
 #include <QApplication>
@@ -95,7 +95,7 @@ int main(int argc, char **argv)
     };
 
     timer.restart();
-    CPayeeList list(document, preferences, sort, dialogs);
+    PayeeListDialog list(document, preferences, sort, dialogs);
     list.show();
     paint(&list);
     row(QStringLiteral("open the Payee List"), timer.wall.nsecsElapsed() / 1e9);

@@ -10,6 +10,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     tallyfen::PayerList list;
     tallyfen::PayerList::readEntryBytes(
         QByteArrayView(data, qsizetype(size)),
-        [&list](const QString &key, const tallyfen::CPayers &payer) { list.store(key, payer); });
+        [&list](const QString &key, const tallyfen::PayerListEntry &payer) { list.store(key, payer); });
     return 0;
 }

@@ -5,9 +5,9 @@
 #include "model/PayerList.h"
 #include "model/Report.h"
 #include "screens/ApplicationIdentity.h"
-#include "screens/CMainFrame.h"
-#include "screens/CSettings.h"
+#include "screens/MainWindow.h"
 #include "screens/OnlineHelp.h"
+#include "screens/PreferencesDialog.h"
 #include "screens/QtDialogs.h"
 
 #include <QApplication>
@@ -35,7 +35,7 @@ int main(int argc, char *argv[])
     if (arguments.size() > 1)
         document.openPath(arguments.at(1), dialogs);
 
-    CMainFrame frame(document, preferences, dialogs, &recentFiles, &payerList);
+    MainWindow frame(document, preferences, dialogs, &recentFiles, &payerList);
     dialogs.setParent(&frame);
     frame.refresh();
     frame.fitToContent();
@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
     // is in, then the offer of the Preferences screen until the preferences have been saved once.
     QTimer::singleShot(0, &frame, [&] {
         frame.updateCheck().startAtStartup(preferences, dialogs, &frame);
-        if (CSettings::offerOnFirstRun(
+        if (PreferencesDialog::offerOnFirstRun(
                 preferences, dialogs, &payerList, [&] { openOnlineHelp(preferences.helpPage(), dialogs); },
                 &frame))
             frame.refresh();

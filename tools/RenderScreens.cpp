@@ -13,28 +13,28 @@
 #include "common/SilentDialogs.h"
 #include "model/PayerList.h"
 #include "model/Report.h"
+#include "screens/AboutDialog.h"
+#include "screens/AddPayeeDialog.h"
+#include "screens/AddPayerDialog.h"
 #include "screens/ApplicationIdentity.h"
-#include "screens/CAboutDlg.h"
-#include "screens/CAddPayee.h"
-#include "screens/CAddPayer.h"
-#include "screens/CDataReview1.h"
-#include "screens/CEditPayer.h"
-#include "screens/CExportPayees.h"
-#include "screens/CFileRef1.h"
-#include "screens/CMainFrame.h"
-#include "screens/CNameList.h"
-#include "screens/CPayeeList.h"
-#include "screens/CPayer.h"
-#include "screens/CPayerList.h"
-#include "screens/CSettings.h"
-#include "screens/CSummary.h"
-#include "screens/CSupplier.h"
-#include "screens/CTotals.h"
-#include "screens/EmpdupeFindingsDlg.h"
+#include "screens/DataReviewDialog.h"
+#include "screens/EditPayerDialog.h"
+#include "screens/EmpdupeFindingsDialog.h"
 #include "screens/EntryBinding.h"
 #include "screens/EntryForm.h"
+#include "screens/ExportPayeesDialog.h"
+#include "screens/FileReferenceDialog.h"
+#include "screens/HowToUseDialog.h"
+#include "screens/MainWindow.h"
+#include "screens/NameListDialog.h"
+#include "screens/PayeeListDialog.h"
 #include "screens/PayeeScreen.h"
 #include "screens/PayeeScreens.h"
+#include "screens/PayerDialog.h"
+#include "screens/PayerListDialog.h"
+#include "screens/PreferencesDialog.h"
+#include "screens/SupplierDialog.h"
+#include "screens/TotalsDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -83,27 +83,27 @@ int main(int argc, char *argv[])
     ReportDocument document(report);
     SilentDialogs dialogs;
 
-    CMainFrame frame(document, preferences, dialogs, nullptr);
+    MainWindow frame(document, preferences, dialogs, nullptr);
     frame.fitToContent();
     save(frame, folder, QStringLiteral("main-window"));
-    CAboutDlg about;
+    AboutDialog about;
     save(about, folder, QStringLiteral("about"));
-    CSummary outline(dialogs, preferences.helpPage());
+    HowToUseDialog outline(dialogs, preferences.helpPage());
     save(outline, folder, QStringLiteral("outline"));
-    CSettings preferencesScreen(preferences, dialogs, nullptr, {});
+    PreferencesDialog preferencesScreen(preferences, dialogs, nullptr, {});
     // The offscreen display is 800 pixels wide, and Qt opens no window wider than two thirds of it.
     preferencesScreen.resize(preferencesScreen.sizeHint());
     save(preferencesScreen, folder, QStringLiteral("preferences"));
-    CNameList allowances(CNameList::Kind::Allowances, preferences, dialogs);
+    NameListDialog allowances(NameListDialog::Kind::Allowances, preferences, dialogs);
     save(allowances, folder, QStringLiteral("allowances"));
-    CNameList organisations(CNameList::Kind::Organisations, preferences, dialogs);
+    NameListDialog organisations(NameListDialog::Kind::Organisations, preferences, dialogs);
     save(organisations, folder, QStringLiteral("organisations"));
-    CFileRef1 reference(report, dialogs);
+    FileReferenceDialog reference(report, dialogs);
     save(reference, folder, QStringLiteral("file-reference"));
 
     PayerList payers;
     auto payer = [&](const char *name, const char *trading, const char *abn, const char *branch) {
-        CPayers entry;
+        PayerListEntry entry;
         entry.Ref = QStringLiteral("CLIENT-") + QLatin1String(branch);
         entry.LegalName = QLatin1String(name);
         entry.TradingName = QLatin1String(trading);
@@ -118,19 +118,19 @@ int main(int argc, char *argv[])
         payers.store(entry.key(), entry);
         return entry;
     };
-    const CPayers smith =
+    const PayerListEntry smith =
         payer("SMITH & JONES BUILDING SERVICES PTY LTD", "Smith & Jones", "51824753556", "001");
     payer("ACME PLUMBING PTY LTD", "Acme", "53004085616", "001");
     payer("ZENITH LABOUR HIRE AUSTRALIA PTY LIMITED", "Zenith Staffing Solutions", "33102417032", "002");
     PayerList::copyIntoReport(smith.key(), smith, report);
     PayerMaintenance maintenance(payers, preferences, report);
-    CPayer payerScreen(maintenance, report, dialogs, preferences.helpPage());
+    PayerDialog payerScreen(maintenance, report, dialogs, preferences.helpPage());
     save(payerScreen, folder, QStringLiteral("payer"));
-    CPayerList payerList(maintenance, report, dialogs, preferences.helpPage());
+    PayerListDialog payerList(maintenance, report, dialogs, preferences.helpPage());
     save(payerList, folder, QStringLiteral("payer-list"));
-    CAddPayer addPayer(maintenance, report, dialogs, preferences.helpPage());
+    AddPayerDialog addPayer(maintenance, report, dialogs, preferences.helpPage());
     save(addPayer, folder, QStringLiteral("add-payer"));
-    CEditPayer editPayer(maintenance, smith.key(), smith, dialogs, preferences.helpPage());
+    EditPayerDialog editPayer(maintenance, smith.key(), smith, dialogs, preferences.helpPage());
     save(editPayer, folder, QStringLiteral("edit-payer"));
 
     // Every field that has a rule fails, so that every marker shows.
@@ -153,7 +153,7 @@ int main(int argc, char *argv[])
                        QStringLiteral("fax?"),
                        QStringLiteral("@nowhere"),
                        QStringLiteral("GATEWAY-01")};
-    CSupplier supplier(report, settings, dialogs, preferences.helpPage());
+    SupplierDialog supplier(report, settings, dialogs, preferences.helpPage());
     supplier.accept();
     save(supplier, folder, QStringLiteral("supplier"));
     // A file from elsewhere, cut short and with faults in its payee record.
@@ -161,7 +161,7 @@ int main(int argc, char *argv[])
     empdupe.replace(0, 50, "628IDENTREGISTER151824753556P30062024EAPFEMPA012.0");
     empdupe.replace(5 * 628, 50, "628DINBX123456783310219801234567890123456789012345");
     empdupe.replace(5 * 628 + 231, 8, "000-1000");
-    EmpdupeFindingsDlg findings(
+    EmpdupeFindingsDialog findings(
         {QStringLiteral("/srv/bureau/clients/lodgement files/Smith & Jones/EMPDUPE.A01"),
          validateEmpdupe(empdupe)},
         dialogs, nullptr);
@@ -176,7 +176,7 @@ int main(int argc, char *argv[])
         const QString name = QStringLiteral("payee-") + type.toLower();
         save(*screen, folder, name);
         EntryTexts failing;
-        for (const CCards::Field &field : CCards::fields())
+        for (const Payee::Field &field : Payee::fields())
             failing.insert(QLatin1String(field.name),
                            field.isText() ? QStringLiteral("x.") : QStringLiteral("999999999"));
         failing.insert(QStringLiteral("RESC"), QStringLiteral("999999"));
@@ -188,7 +188,7 @@ int main(int argc, char *argv[])
     // The payee lists with long names and every kind of payee, one in error.
     report.Payees.clear();
     for (qint32 id = 1; id <= 40; ++id) {
-        CCards payee;
+        Payee payee;
         payee.PayeeID = id * 97;
         payee.PayrollNo = QStringLiteral("EMP-%1").arg(id, 6, 10, QLatin1Char('0'));
         payee.PayeeType = id % 3 == 0   ? QStringLiteral("ETP")
@@ -203,16 +203,16 @@ int main(int argc, char *argv[])
         report.Payees.store(payee);
     }
     PayeeListSort sort;
-    CPayeeList payeeList(document, preferences, sort, dialogs);
+    PayeeListDialog payeeList(document, preferences, sort, dialogs);
     save(payeeList, folder, QStringLiteral("payee-list"));
-    CDataReview1 review(document, preferences, sort, dialogs);
+    DataReviewDialog review(document, preferences, sort, dialogs);
     save(review, folder, QStringLiteral("data-review"));
-    CAddPayee addPayee(dialogs, preferences.helpPage());
+    AddPayeeDialog addPayee(dialogs, preferences.helpPage());
     save(addPayee, folder, QStringLiteral("add-payee"));
-    CExportPayees exportPayees(report, preferences.folder(Preferences::EmpdupeFolder), dialogs,
-                               preferences.helpPage());
+    ExportPayeesDialog exportPayees(report, preferences.folder(Preferences::EmpdupeFolder), dialogs,
+                                    preferences.helpPage());
     save(exportPayees, folder, QStringLiteral("export-payees"));
-    CTotals totals(report);
+    TotalsDialog totals(report);
     save(totals, folder, QStringLiteral("totals"));
     return 0;
 }

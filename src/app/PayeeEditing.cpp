@@ -18,7 +18,7 @@ PayeeEditing::PayeeEditing(Report &report, const QString &payeeType, const QStri
     start.OriginalAmended = QStringLiteral("O");
 }
 
-PayeeEditing::PayeeEditing(Report &report, const CCards &stored)
+PayeeEditing::PayeeEditing(Report &report, const Payee &stored)
     : report(report), type(stored.PayeeType), start(stored), newPayee(false),
       ignoreState(stored.IgnoreWarnings)
 {
@@ -37,7 +37,7 @@ QString PayeeEditing::payeeIDText() const
 QHash<QString, QString> PayeeEditing::shownTexts() const
 {
     QHash<QString, QString> texts;
-    for (const CCards::Field &field : CCards::fields()) {
+    for (const Payee::Field &field : Payee::fields()) {
         const QString name = QLatin1String(field.name);
         if (field.isText())
             texts.insert(name, start.*field.text);
@@ -57,7 +57,7 @@ QHash<QString, QString> PayeeEditing::shownTexts() const
 PayeeEntry PayeeEditing::typedEntry(const QHash<QString, QString> &texts) const
 {
     PayeeEntry entry{start, {}};
-    for (const CCards::Field &field : CCards::fields()) {
+    for (const Payee::Field &field : Payee::fields()) {
         const auto typed = texts.constFind(QLatin1String(field.name));
         if (typed == texts.cend())
             continue;
@@ -114,7 +114,7 @@ bool PayeeEditing::store(const Verdict &verdict, UserDialogs &dialogs)
         dialogs.showMessage(correctionsMessage, UserDialogs::Icon::Exclamation);
         return false;
     }
-    const CCards &tidied = verdict.check.tidied;
+    const Payee &tidied = verdict.check.tidied;
     if (newPayee) {
         const QString problem = newPayeeIDProblem(tidied.PayeeID, report.Payees);
         if (!problem.isEmpty()) {
@@ -122,7 +122,7 @@ bool PayeeEditing::store(const Verdict &verdict, UserDialogs &dialogs)
             return false;
         }
     }
-    CCards stored = storedPayeeRecord(tidied, reportYear());
+    Payee stored = storedPayeeRecord(tidied, reportYear());
     if (!newPayee)
         stored.PayeeID = start.PayeeID;
     stored.Checked = QStringLiteral("Yes");
@@ -133,60 +133,58 @@ bool PayeeEditing::store(const Verdict &verdict, UserDialogs &dialogs)
 
 namespace {
 
-template <typename T>
-void copyFields(const CCards &from, CCards &to, std::initializer_list<T CCards::*> fields)
+template <typename T> void copyFields(const Payee &from, Payee &to, std::initializer_list<T Payee::*> fields)
 {
-    for (T CCards::*field : fields)
+    for (T Payee::*field : fields)
         to.*field = from.*field;
 }
 
 } // namespace
 
-CCards storedPayeeRecord(const CCards &tidied, int reportYear)
+Payee storedPayeeRecord(const Payee &tidied, int reportYear)
 {
-    CCards stored;
+    Payee stored;
     copyFields<QString>(tidied, stored,
-                        {&CCards::PayrollNo, &CCards::DataSource, &CCards::PayeeType, &CCards::TFN,
-                         &CCards::DobDay, &CCards::DobMonth, &CCards::DobYear, &CCards::Surname,
-                         &CCards::FirstName, &CCards::SecondName, &CCards::AddressLine1,
-                         &CCards::AddressLine2, &CCards::Suburb, &CCards::State, &CCards::Country,
-                         &CCards::OriginalAmended, &CCards::Checked, &CCards::IgnoreWarnings});
-    copyFields<qint32>(tidied, stored, {&CCards::PayeeID, &CCards::Postcode, &CCards::TaxWithheld});
+                        {&Payee::PayrollNo, &Payee::DataSource, &Payee::PayeeType, &Payee::TFN,
+                         &Payee::DobDay, &Payee::DobMonth, &Payee::DobYear, &Payee::Surname,
+                         &Payee::FirstName, &Payee::SecondName, &Payee::AddressLine1, &Payee::AddressLine2,
+                         &Payee::Suburb, &Payee::State, &Payee::Country, &Payee::OriginalAmended,
+                         &Payee::Checked, &Payee::IgnoreWarnings});
+    copyFields<qint32>(tidied, stored, {&Payee::PayeeID, &Payee::Postcode, &Payee::TaxWithheld});
     const bool inb = tidied.PayeeType == u"INB";
     const bool bus = tidied.PayeeType == u"BUS";
     if (inb || bus) {
         copyFields<QString>(tidied, stored,
-                            {&CCards::StartDay, &CCards::StartMonth, &CCards::StartYear, &CCards::EndDay,
-                             &CCards::EndMonth, &CCards::EndYear});
-        copyFields<qint32>(tidied, stored, {&CCards::Gross, &CCards::RESC});
+                            {&Payee::StartDay, &Payee::StartMonth, &Payee::StartYear, &Payee::EndDay,
+                             &Payee::EndMonth, &Payee::EndYear});
+        copyFields<qint32>(tidied, stored, {&Payee::Gross, &Payee::RESC});
     }
     if (inb) {
         copyFields<QString>(tidied, stored,
-                            {&CCards::IncomeType, &CCards::Allowance1Name, &CCards::Allowance2Name,
-                             &CCards::Allowance3Name, &CCards::Allowance4Name, &CCards::LumpSumAType,
-                             &CCards::UnionFeesName, &CCards::FbtExempt});
+                            {&Payee::IncomeType, &Payee::Allowance1Name, &Payee::Allowance2Name,
+                             &Payee::Allowance3Name, &Payee::Allowance4Name, &Payee::LumpSumAType,
+                             &Payee::UnionFeesName, &Payee::FbtExempt});
         copyFields<qint32>(tidied, stored,
-                           {&CCards::TotalAllowances, &CCards::Allowance1Amount, &CCards::Allowance2Amount,
-                            &CCards::Allowance3Amount, &CCards::Allowance4Amount, &CCards::LumpSumA,
-                            &CCards::LumpSumB, &CCards::LumpSumD, &CCards::LumpSumE,
-                            &CCards::AccruedYearMinus2, &CCards::AccruedYearMinus3,
-                            &CCards::AccruedBeforeYearMinus3, &CCards::CDEP, &CCards::RFBT,
-                            &CCards::WorkplaceGiving, &CCards::UnionFeesAmount, &CCards::ExemptForeignIncome,
-                            &CCards::AnnuityDeductible, &CCards::OtherIncome});
+                           {&Payee::TotalAllowances, &Payee::Allowance1Amount, &Payee::Allowance2Amount,
+                            &Payee::Allowance3Amount, &Payee::Allowance4Amount, &Payee::LumpSumA,
+                            &Payee::LumpSumB, &Payee::LumpSumD, &Payee::LumpSumE, &Payee::AccruedYearMinus2,
+                            &Payee::AccruedYearMinus3, &Payee::AccruedBeforeYearMinus3, &Payee::CDEP,
+                            &Payee::RFBT, &Payee::WorkplaceGiving, &Payee::UnionFeesAmount,
+                            &Payee::ExemptForeignIncome, &Payee::AnnuityDeductible, &Payee::OtherIncome});
         stored.AccrualYearLabel1 = QString::number(reportYear - 1);
         stored.AccrualYearLabel2 = QString::number(reportYear - 2);
     } else if (bus) {
         // A BUS payee keeps both identifiers, the unused one in its "not available" form, and,
         // unlike the other two screens, its reserved fields.
-        copyFields<QString>(tidied, stored, {&CCards::BusPaymentType, &CCards::ABN, &CCards::ReservedText3});
+        copyFields<QString>(tidied, stored, {&Payee::BusPaymentType, &Payee::ABN, &Payee::ReservedText3});
         copyFields<qint32>(
             tidied, stored,
-            {&CCards::ReservedInt1, &CCards::ReservedInt2, &CCards::ReservedInt3, &CCards::ReservedInt4});
+            {&Payee::ReservedInt1, &Payee::ReservedInt2, &Payee::ReservedInt3, &Payee::ReservedInt4});
     } else {
         copyFields<QString>(
             tidied, stored,
-            {&CCards::EtpPaymentType, &CCards::PaymentDay, &CCards::PaymentMonth, &CCards::PaymentYear});
-        copyFields<qint32>(tidied, stored, {&CCards::EtpTaxableComponent, &CCards::EtpTaxFreeComponent});
+            {&Payee::EtpPaymentType, &Payee::PaymentDay, &Payee::PaymentMonth, &Payee::PaymentYear});
+        copyFields<qint32>(tidied, stored, {&Payee::EtpTaxableComponent, &Payee::EtpTaxFreeComponent});
     }
     return stored;
 }

@@ -2,7 +2,7 @@
 
 #include "checks/PayeeRules.h"
 #include "common/UserDialogs.h"
-#include "model/CCards.h"
+#include "model/Payee.h"
 
 #include <QHash>
 #include <QString>
@@ -21,14 +21,14 @@ public:
     // Payee ID and preset as an original payment summary.
     PayeeEditing(Report &report, const QString &payeeType, const QString &dataSource);
     // A payee the Report holds, edited under its own Payee ID.
-    PayeeEditing(Report &report, const CCards &stored);
+    PayeeEditing(Report &report, const Payee &stored);
 
     bool isNew() const { return newPayee; }
     const QString &payeeType() const { return type; }
     int reportYear() const;
     // What the screen shows first: the record, and the Payee ID as text (the offered ID of a new
     // payee can lie beyond a stored number at the top of the range).
-    const CCards &record() const { return start; }
+    const Payee &record() const { return start; }
     QString payeeIDText() const;
     // The texts the screen shows, by field name: numbers in decimal (a new payee's amounts
     // empty, for the user to fill), a postcode below 1000 in four digits, the blank FBT
@@ -69,13 +69,13 @@ public:
 private:
     Report &report;
     QString type;
-    CCards start;
+    Payee start;
     bool newPayee;
     QString ignoreState;
 };
 
 // The record a payee screen stores for a payee that passed: the fields of its own type from the
 // tidied record, every field of the other types cleared.
-CCards storedPayeeRecord(const CCards &tidied, int reportYear);
+Payee storedPayeeRecord(const Payee &tidied, int reportYear);
 
 } // namespace tallyfen

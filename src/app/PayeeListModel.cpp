@@ -32,7 +32,7 @@ QVariant PayeeListModel::data(const QModelIndex &index, int role) const
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return QVariant();
     // A payee screen opened from the list may renumber or remove a payee before the refill.
-    const CCards *record = report.Payees.find(payeeIDAt(index.row()));
+    const Payee *record = report.Payees.find(payeeIDAt(index.row()));
     return record ? payeeListCell(*record, index.column()) : QString();
 }
 
@@ -154,7 +154,7 @@ QList<QStringList> PayeeListModel::rowTexts() const
     QList<QStringList> rows;
     rows.reserve(qsizetype(payeeIDs.size()));
     for (qint32 payeeID : payeeIDs) {
-        const CCards *record = report.Payees.find(payeeID);
+        const Payee *record = report.Payees.find(payeeID);
         rows.append(record ? payeeListRow(*record) : QStringList());
     }
     return rows;

@@ -119,7 +119,7 @@ Outcome PayerMaintenance::importList(UserDialogs &dialogs)
     if (path.isEmpty())
         return Outcome::Cancelled;
     path.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
-    const auto result = PayerList::readEntries(path, [&](const QString &key, const CPayers &payer) {
+    const auto result = PayerList::readEntries(path, [&](const QString &key, const PayerListEntry &payer) {
         if (list.contains(key) &&
             dialogs.askQuestion(
                 key + u' ' + payer.LegalName +
@@ -213,13 +213,13 @@ Outcome PayerMaintenance::remove(const QString &key, UserDialogs &dialogs)
 
 void PayerMaintenance::selectForReport(const QString &key)
 {
-    if (const CPayers *payer = list.find(key)) {
+    if (const PayerListEntry *payer = list.find(key)) {
         PayerList::copyIntoReport(key, *payer, report);
         report.PayerNotInList() = 0;
     }
 }
 
-void PayerMaintenance::setFields(CPayers &payer, const PayerTexts &texts)
+void PayerMaintenance::setFields(PayerListEntry &payer, const PayerTexts &texts)
 {
     payer.Ref = texts[PayerEntryRef];
     for (const auto &[field, item] : reportItems)
@@ -234,7 +234,7 @@ PayerMaintenance::EntryResult PayerMaintenance::add(PayerTexts &texts, UserDialo
         dialogs.showMessage(payerSaveMessage);
         return {Outcome::Refused, validation.findings};
     }
-    CPayers payer;
+    PayerListEntry payer;
     setFields(payer, texts);
     const QString key = payer.key();
     if (list.contains(key)) {
@@ -258,13 +258,13 @@ PayerMaintenance::EntryResult PayerMaintenance::edit(const QString &key, PayerTe
         dialogs.showMessage(payerSaveMessage);
         return {Outcome::Refused, validation.findings};
     }
-    const CPayers *existing = list.find(key);
+    const PayerListEntry *existing = list.find(key);
     if (!existing) {
         dialogs.showMessage(QStringLiteral("An unknown error has occurred  - Ref #1011."));
         return {Outcome::Failed, {}};
     }
     // The entry keeps its key even when its ABN or branch was edited.
-    CPayers payer = *existing;
+    PayerListEntry payer = *existing;
     setFields(payer, texts);
     list.store(key, payer);
     report.LastEditedPayerKey() = key;
@@ -272,7 +272,7 @@ PayerMaintenance::EntryResult PayerMaintenance::edit(const QString &key, PayerTe
     return {save(dialogs) ? Outcome::Done : Outcome::Failed, {}};
 }
 
-PayerTexts PayerMaintenance::textsOf(const CPayers &payer)
+PayerTexts PayerMaintenance::textsOf(const PayerListEntry &payer)
 {
     PayerTexts texts;
     texts[PayerEntryRef] = payer.Ref;

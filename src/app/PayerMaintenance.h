@@ -3,7 +3,7 @@
 #include "checks/PayerRules.h"
 #include "common/GroupedABN.h"
 #include "common/UserDialogs.h"
-#include "model/CPayers.h"
+#include "model/PayerListEntry.h"
 
 #include <QList>
 
@@ -37,7 +37,7 @@ public:
     struct Row
     {
         QString key;
-        CPayers payer;
+        PayerListEntry payer;
     };
     QList<Row> rows() const;
     int rowToTick(const QList<Row> &rows) const;
@@ -60,7 +60,7 @@ public:
     EntryResult edit(const QString &key, PayerTexts &texts, UserDialogs &dialogs);
 
     // The Add and Edit screens' fields for an entry, and for the payer of a loaded EMPDUPE file.
-    static PayerTexts textsOf(const CPayers &payer);
+    static PayerTexts textsOf(const PayerListEntry &payer);
     PayerTexts textsFromOriginalEmpdupe() const;
 
     // The Payer screen: what it shows, its Update, and whether Close must ask first.
@@ -70,7 +70,7 @@ public:
     void takeSnapshot(const PayerTexts &shown);
 
 private:
-    static void setFields(CPayers &payer, const PayerTexts &texts);
+    static void setFields(PayerListEntry &payer, const PayerTexts &texts);
 
     PayerList &list;
     Preferences &preferences;

@@ -19,7 +19,7 @@ bool knownType(const QString &type)
 
 } // namespace
 
-bool checkStoredPayee(CCards &record, int reportYear, bool empdupeFileOnly)
+bool checkStoredPayee(Payee &record, int reportYear, bool empdupeFileOnly)
 {
     const bool passed = tidyIfPassesCheckAll(record, reportYear, empdupeFileOnly);
     record.Checked = passed ? QStringLiteral("Yes") : QStringLiteral("Error");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/CCards.h"
+#include "model/Payee.h"
 
 namespace tallyfen {
 
@@ -18,7 +18,7 @@ struct CheckAllResult
 // Checks one stored payee in the Check All form: on success every field is written back
 // tidied and Checked becomes "Yes"; on failure only Checked changes, to "Error". False when
 // the payee failed or its type is unknown.
-bool checkStoredPayee(CCards &record, int reportYear, bool empdupeFileOnly);
+bool checkStoredPayee(Payee &record, int reportYear, bool empdupeFileOnly);
 
 // Checks every payee of the Report, shows the closing message, leaves the payee list sorted by
 // "Checked" and recounts the payees as the refilled list would.

@@ -1,6 +1,6 @@
 #include "FieldRules.h"
 
-#include "CCharCheck.h"
+#include "CharacterSet.h"
 #include "common/UserDialogs.h"
 #include "model/PayeeCodes.h"
 
@@ -210,7 +210,7 @@ void countryRules(QStringView state, qint64 postcode, QStringView country, const
     }
     if (!overseasState && !country.isEmpty() && country != u"AUSTRALIA")
         add(findings, fields.country);
-    if (!country.isEmpty() && CCharCheck::TextCharSet().FindInvalidChar(country) > 0)
+    if (!country.isEmpty() && CharacterSet::TextCharSet().FindInvalidChar(country) > 0)
         add(findings, fields.country);
 }
 
@@ -251,7 +251,7 @@ void textRule(QStringView text, const char *field, bool required, Findings &find
             add(findings, field);
         return;
     }
-    if (CCharCheck::TextCharSet().FindInvalidChar(text) > 0)
+    if (CharacterSet::TextCharSet().FindInvalidChar(text) > 0)
         add(findings, field);
 }
 
@@ -347,7 +347,7 @@ bool fileReferenceRule(const QString &reference, QString *tidied)
     const QString text = tidyText(reference);
     if (tidied)
         *tidied = text;
-    return CCharCheck::FileRefCharSet().FindInvalidChar(text) == 0;
+    return CharacterSet::FileRefCharSet().FindInvalidChar(text) == 0;
 }
 
 void phoneRule(QStringView phone, const char *field, bool required, Findings &findings)
@@ -356,7 +356,7 @@ void phoneRule(QStringView phone, const char *field, bool required, Findings &fi
         add(findings, field);
     if (phone.size() > 15)
         add(findings, field);
-    if (CCharCheck::PhoneCharSet().FindInvalidChar(phone) > 0)
+    if (CharacterSet::PhoneCharSet().FindInvalidChar(phone) > 0)
         add(findings, field);
 }
 

@@ -20,14 +20,14 @@ QString grouped(const QString &text, std::initializer_list<int> sizes)
 
 } // namespace
 
-QString shownIdentifier(const CCards &record)
+QString shownIdentifier(const Payee &record)
 {
     if (record.PayeeType == u"BUS" && record.BusPaymentType == VoluntaryAgreement)
         return record.ABN.size() == 11 ? grouped(record.ABN, {2, 3, 3, 3}) : record.ABN;
     return record.TFN.size() == 9 ? grouped(record.TFN, {3, 3, 3}) : record.TFN;
 }
 
-QString payeeListCell(const CCards &record, int column)
+QString payeeListCell(const Payee &record, int column)
 {
     switch (column) {
     case 0:
@@ -49,7 +49,7 @@ QString payeeListCell(const CCards &record, int column)
     }
 }
 
-QStringList payeeListRow(const CCards &record)
+QStringList payeeListRow(const Payee &record)
 {
     QStringList row;
     row.reserve(payeeListColumnCount);

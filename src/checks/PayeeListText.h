@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/CCards.h"
+#include "model/Payee.h"
 
 #include <QList>
 #include <QStringList>
@@ -11,14 +11,14 @@ class Report;
 
 // The seven column texts of a payee in the payee lists: Payee ID, Emp No, Type, Surname,
 // Given Name, TFN/ABN (grouped) and Checked.
-QStringList payeeListRow(const CCards &record);
+QStringList payeeListRow(const Payee &record);
 // One of those texts: column 0 to 6.
-QString payeeListCell(const CCards &record, int column);
+QString payeeListCell(const Payee &record, int column);
 constexpr int payeeListColumnCount = 7;
 
 // The identifier a list shows: the ABN of a Voluntary Agreement BUS payee, else the TFN;
 // eleven-character ABNs grouped 2-3-3-3, nine-character TFNs 3-3-3.
-QString shownIdentifier(const CCards &record);
+QString shownIdentifier(const Payee &record);
 
 // What Copy puts on the clipboard: the fixed header, an empty line, then the rows in the order
 // given, TAB-separated, each line ended by CR LF.

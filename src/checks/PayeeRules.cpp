@@ -47,7 +47,7 @@ const QString ensureCorrect = QStringLiteral("\n\nEnsure the figures are correct
 struct AmountField
 {
     const char *name;
-    qint32 CCards::*member;
+    qint32 Payee::*member;
 };
 
 // A number field as the rules read it.
@@ -65,14 +65,14 @@ struct Amount
 class RuleRun
 {
 public:
-    RuleRun(CCards &record, const QHash<QString, QString> &typedNumbers, const CheckContext &context,
+    RuleRun(Payee &record, const QHash<QString, QString> &typedNumbers, const CheckContext &context,
             bool keepUndo)
         : t(record), typedNumbers(typedNumbers), context(context), year(context.reportYear),
           keepUndo(keepUndo)
     {
     }
 
-    void set(QString CCards::*field, QString value)
+    void set(QString Payee::*field, QString value)
     {
         QString &slot = t.*field;
         if (slot == value)
@@ -126,11 +126,11 @@ public:
                 add(field.name);
             t.*field.member = amount.value;
         }
-        const Amount id = read({"PayeeID", &CCards::PayeeID});
+        const Amount id = read({"PayeeID", &Payee::PayeeID});
         if (id.empty || !id.wholeNumber || id.width > 9)
             add("PayeeID");
         t.PayeeID = id.value;
-        const Amount postcode = read({"Postcode", &CCards::Postcode});
+        const Amount postcode = read({"Postcode", &Payee::Postcode});
         if (postcode.width > 4)
             add("Postcode");
         t.Postcode = postcode.value;
@@ -146,55 +146,55 @@ public:
     // the country upper-cased and the date parts of the type in their stored form.
     void tidy(bool periodDates, bool paymentDate)
     {
-        for (QString CCards::*field : {&CCards::PayrollNo,
-                                       &CCards::IncomeType,
-                                       &CCards::BusPaymentType,
-                                       &CCards::EtpPaymentType,
-                                       &CCards::TFN,
-                                       &CCards::ABN,
-                                       &CCards::DobDay,
-                                       &CCards::DobMonth,
-                                       &CCards::DobYear,
-                                       &CCards::Surname,
-                                       &CCards::FirstName,
-                                       &CCards::SecondName,
-                                       &CCards::AddressLine1,
-                                       &CCards::AddressLine2,
-                                       &CCards::Suburb,
-                                       &CCards::State,
-                                       &CCards::Country,
-                                       &CCards::StartDay,
-                                       &CCards::StartMonth,
-                                       &CCards::StartYear,
-                                       &CCards::EndDay,
-                                       &CCards::EndMonth,
-                                       &CCards::EndYear,
-                                       &CCards::PaymentDay,
-                                       &CCards::PaymentMonth,
-                                       &CCards::PaymentYear,
-                                       &CCards::Allowance1Name,
-                                       &CCards::Allowance2Name,
-                                       &CCards::Allowance3Name,
-                                       &CCards::Allowance4Name,
-                                       &CCards::LumpSumAType,
-                                       &CCards::UnionFeesName,
-                                       &CCards::OriginalAmended,
-                                       &CCards::FbtExempt}) {
+        for (QString Payee::*field : {&Payee::PayrollNo,
+                                      &Payee::IncomeType,
+                                      &Payee::BusPaymentType,
+                                      &Payee::EtpPaymentType,
+                                      &Payee::TFN,
+                                      &Payee::ABN,
+                                      &Payee::DobDay,
+                                      &Payee::DobMonth,
+                                      &Payee::DobYear,
+                                      &Payee::Surname,
+                                      &Payee::FirstName,
+                                      &Payee::SecondName,
+                                      &Payee::AddressLine1,
+                                      &Payee::AddressLine2,
+                                      &Payee::Suburb,
+                                      &Payee::State,
+                                      &Payee::Country,
+                                      &Payee::StartDay,
+                                      &Payee::StartMonth,
+                                      &Payee::StartYear,
+                                      &Payee::EndDay,
+                                      &Payee::EndMonth,
+                                      &Payee::EndYear,
+                                      &Payee::PaymentDay,
+                                      &Payee::PaymentMonth,
+                                      &Payee::PaymentYear,
+                                      &Payee::Allowance1Name,
+                                      &Payee::Allowance2Name,
+                                      &Payee::Allowance3Name,
+                                      &Payee::Allowance4Name,
+                                      &Payee::LumpSumAType,
+                                      &Payee::UnionFeesName,
+                                      &Payee::OriginalAmended,
+                                      &Payee::FbtExempt}) {
             if (!isTidy(t.*field))
                 set(field, tidyText(t.*field));
         }
-        set(&CCards::TFN, removeSpaces(t.TFN));
-        set(&CCards::ABN, removeSpaces(t.ABN));
-        set(&CCards::Country, t.Country.toUpper());
-        tidyDate(&CCards::DobDay, &CCards::DobMonth, &CCards::DobYear);
+        set(&Payee::TFN, removeSpaces(t.TFN));
+        set(&Payee::ABN, removeSpaces(t.ABN));
+        set(&Payee::Country, t.Country.toUpper());
+        tidyDate(&Payee::DobDay, &Payee::DobMonth, &Payee::DobYear);
         if (context.form == CheckContext::Form::CheckAll)
-            set(&CCards::DobYear, padYear(t.DobYear));
+            set(&Payee::DobYear, padYear(t.DobYear));
         if (periodDates) {
-            tidyDate(&CCards::StartDay, &CCards::StartMonth, &CCards::StartYear);
-            tidyDate(&CCards::EndDay, &CCards::EndMonth, &CCards::EndYear);
+            tidyDate(&Payee::StartDay, &Payee::StartMonth, &Payee::StartYear);
+            tidyDate(&Payee::EndDay, &Payee::EndMonth, &Payee::EndYear);
         }
         if (paymentDate)
-            tidyDate(&CCards::PaymentDay, &CCards::PaymentMonth, &CCards::PaymentYear);
+            tidyDate(&Payee::PaymentDay, &Payee::PaymentMonth, &Payee::PaymentYear);
     }
 
     void tfn()
@@ -247,14 +247,14 @@ public:
         add(Finding::AmountValidation, Severity::Warning, message + ensureCorrect);
     }
 
-    CCards &t;
+    Payee &t;
     const QHash<QString, QString> &typedNumbers;
     const CheckContext &context;
     const int year;
     Findings findings;
 
 private:
-    void tidyDate(QString CCards::*day, QString CCards::*month, QString CCards::*dateYear)
+    void tidyDate(QString Payee::*day, QString Payee::*month, QString Payee::*dateYear)
     {
         set(day, tidyDayOrMonth(t.*day));
         set(month, tidyDayOrMonth(t.*month));
@@ -262,7 +262,7 @@ private:
     }
 
     const bool keepUndo;
-    QVarLengthArray<std::pair<QString CCards::*, QString>, 8> undo;
+    QVarLengthArray<std::pair<QString Payee::*, QString>, 8> undo;
 };
 
 // The blank codes of these two choices are values: an empty one reads as the blank.
@@ -274,32 +274,32 @@ QString blankCode(const QString &code)
 void inbRules(RuleRun &run)
 {
     const CheckContext &context = run.context;
-    run.amounts({{"Gross", &CCards::Gross},
-                 {"CDEP", &CCards::CDEP},
-                 {"TaxWithheld", &CCards::TaxWithheld},
-                 {"LumpSumA", &CCards::LumpSumA},
-                 {"LumpSumB", &CCards::LumpSumB},
-                 {"LumpSumD", &CCards::LumpSumD},
-                 {"LumpSumE", &CCards::LumpSumE},
-                 {"AccruedYearMinus2", &CCards::AccruedYearMinus2},
-                 {"AccruedYearMinus3", &CCards::AccruedYearMinus3},
-                 {"AccruedBeforeYearMinus3", &CCards::AccruedBeforeYearMinus3},
-                 {"Allowance1Amount", &CCards::Allowance1Amount},
-                 {"Allowance2Amount", &CCards::Allowance2Amount},
-                 {"Allowance3Amount", &CCards::Allowance3Amount},
-                 {"Allowance4Amount", &CCards::Allowance4Amount},
-                 {"TotalAllowances", &CCards::TotalAllowances},
-                 {"UnionFeesAmount", &CCards::UnionFeesAmount}},
-                {{"RFBT", &CCards::RFBT},
-                 {"RESC", &CCards::RESC},
-                 {"ExemptForeignIncome", &CCards::ExemptForeignIncome},
-                 {"WorkplaceGiving", &CCards::WorkplaceGiving},
-                 {"AnnuityDeductible", &CCards::AnnuityDeductible}});
+    run.amounts({{"Gross", &Payee::Gross},
+                 {"CDEP", &Payee::CDEP},
+                 {"TaxWithheld", &Payee::TaxWithheld},
+                 {"LumpSumA", &Payee::LumpSumA},
+                 {"LumpSumB", &Payee::LumpSumB},
+                 {"LumpSumD", &Payee::LumpSumD},
+                 {"LumpSumE", &Payee::LumpSumE},
+                 {"AccruedYearMinus2", &Payee::AccruedYearMinus2},
+                 {"AccruedYearMinus3", &Payee::AccruedYearMinus3},
+                 {"AccruedBeforeYearMinus3", &Payee::AccruedBeforeYearMinus3},
+                 {"Allowance1Amount", &Payee::Allowance1Amount},
+                 {"Allowance2Amount", &Payee::Allowance2Amount},
+                 {"Allowance3Amount", &Payee::Allowance3Amount},
+                 {"Allowance4Amount", &Payee::Allowance4Amount},
+                 {"TotalAllowances", &Payee::TotalAllowances},
+                 {"UnionFeesAmount", &Payee::UnionFeesAmount}},
+                {{"RFBT", &Payee::RFBT},
+                 {"RESC", &Payee::RESC},
+                 {"ExemptForeignIncome", &Payee::ExemptForeignIncome},
+                 {"WorkplaceGiving", &Payee::WorkplaceGiving},
+                 {"AnnuityDeductible", &Payee::AnnuityDeductible}});
     run.tidy(true, false);
-    const CCards &t = run.t;
+    const Payee &t = run.t;
     const int year = context.reportYear;
-    run.set(&CCards::LumpSumAType, blankCode(t.LumpSumAType));
-    run.set(&CCards::FbtExempt, t.FbtExempt == u"-" ? QStringLiteral(" ") : blankCode(t.FbtExempt));
+    run.set(&Payee::LumpSumAType, blankCode(t.LumpSumAType));
+    run.set(&Payee::FbtExempt, t.FbtExempt == u"-" ? QStringLiteral(" ") : blankCode(t.FbtExempt));
 
     run.tfn();
     if (!isIncomeTypeOfYear(t.IncomeType, year))
@@ -352,7 +352,7 @@ void inbRules(RuleRun &run)
     run.originalAmended();
 
     if (year < 2017) {
-        run.set(&CCards::FbtExempt, QStringLiteral(" "));
+        run.set(&Payee::FbtExempt, QStringLiteral(" "));
     } else {
         if (t.RFBT > 0 && t.FbtExempt != u"Y" && t.FbtExempt != u"N")
             run.add("FbtExempt");
@@ -410,12 +410,12 @@ void inbRules(RuleRun &run)
 void etpRules(RuleRun &run)
 {
     const CheckContext &context = run.context;
-    run.amounts({{"EtpTaxableComponent", &CCards::EtpTaxableComponent},
-                 {"EtpTaxFreeComponent", &CCards::EtpTaxFreeComponent},
-                 {"TaxWithheld", &CCards::TaxWithheld}},
+    run.amounts({{"EtpTaxableComponent", &Payee::EtpTaxableComponent},
+                 {"EtpTaxFreeComponent", &Payee::EtpTaxFreeComponent},
+                 {"TaxWithheld", &Payee::TaxWithheld}},
                 {});
     run.tidy(false, true);
-    const CCards &t = run.t;
+    const Payee &t = run.t;
 
     run.tfn();
     if (!isCodeOf(EtpPaymentTypes, t.EtpPaymentType))
@@ -440,10 +440,9 @@ void etpRules(RuleRun &run)
 void busRules(RuleRun &run)
 {
     const CheckContext &context = run.context;
-    run.amounts({{"Gross", &CCards::Gross}, {"TaxWithheld", &CCards::TaxWithheld}},
-                {{"RESC", &CCards::RESC}});
+    run.amounts({{"Gross", &Payee::Gross}, {"TaxWithheld", &Payee::TaxWithheld}}, {{"RESC", &Payee::RESC}});
     run.tidy(true, false);
-    const CCards &t = run.t;
+    const Payee &t = run.t;
 
     if (!findBusPaymentType(t.BusPaymentType))
         run.add("BusPaymentType");
@@ -473,9 +472,9 @@ void busRules(RuleRun &run)
 
     // The identifier the payment type does not use is stored as its "not available" form.
     if (byAbn)
-        run.set(&CCards::TFN, QStringLiteral("000000000"));
+        run.set(&Payee::TFN, QStringLiteral("000000000"));
     else
-        run.set(&CCards::ABN, QStringLiteral("00000000000"));
+        run.set(&Payee::ABN, QStringLiteral("00000000000"));
 }
 
 using RuleSet = void (*)(RuleRun &);
@@ -527,7 +526,7 @@ bool checkPayee(const PayeeEntry &entry, const CheckContext &context, PayeeCheck
     return true;
 }
 
-bool tidyIfPassesCheckAll(CCards &record, int reportYear, bool empdupeFileOnly)
+bool tidyIfPassesCheckAll(Payee &record, int reportYear, bool empdupeFileOnly)
 {
     const RuleSet rules = ruleSetOf(record.PayeeType);
     if (!rules)

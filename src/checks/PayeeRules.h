@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Finding.h"
-#include "model/CCards.h"
+#include "model/Payee.h"
 
 #include <QHash>
 #include <QString>
@@ -15,7 +15,7 @@ class UserDialogs;
 // Check All reads stored payees.
 struct PayeeEntry
 {
-    CCards record;
+    Payee record;
     QHash<QString, QString> typedNumbers;
 };
 
@@ -35,7 +35,7 @@ struct CheckContext
 // numbers read from their typed texts. Findings keep the order in which the rules run.
 struct PayeeCheck
 {
-    CCards tidied;
+    Payee tidied;
     Findings findings;
 
     int errorCount() const;
@@ -56,6 +56,6 @@ bool checkPayee(const PayeeEntry &entry, const CheckContext &context, PayeeCheck
 
 // Check All's reading of one stored payee, in place: the record is left tidied when it passes
 // and exactly as it was when it fails or its type is unknown.
-bool tidyIfPassesCheckAll(CCards &record, int reportYear, bool empdupeFileOnly);
+bool tidyIfPassesCheckAll(Payee &record, int reportYear, bool empdupeFileOnly);
 
 } // namespace tallyfen

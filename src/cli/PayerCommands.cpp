@@ -18,7 +18,7 @@
 
 namespace tallyfen {
 
-static const char *const payerFieldNames[CPayers::TextCount] = {
+static const char *const payerFieldNames[PayerListEntry::TextCount] = {
     "Ref",         "LegalName",        "TradingName",  "ABN",    "Reserved1", "Reserved2", "Reserved3",
     "Branch",      "AddressLine1",     "AddressLine2", "Suburb", "State",     "PCode",     "Country",
     "ContactName", "ContactTelephone", "FaxNo"};
@@ -29,8 +29,8 @@ static int listPayers(CliContext &c, CliWorkspace &workspace)
         QJsonArray entries;
         for (const auto &[key, payer] : workspace.payerList) {
             QJsonObject entry{{QStringLiteral("Key"), key}};
-            for (int i = 0; i < CPayers::TextCount; ++i)
-                entry.insert(QLatin1String(payerFieldNames[i]), payer.*CPayers::texts()[i]);
+            for (int i = 0; i < PayerListEntry::TextCount; ++i)
+                entry.insert(QLatin1String(payerFieldNames[i]), payer.*PayerListEntry::texts()[i]);
             entry.insert(QStringLiteral("Date"), payer.Date);
             entries.append(entry);
         }
@@ -46,7 +46,8 @@ static int listPayers(CliContext &c, CliWorkspace &workspace)
 
 // The entry's texts from a JSON object keyed as payers list --json prints them; keys the list
 // prints but no screen edits (Key, Date, the reserved texts) are let through unread.
-static std::optional<CPayers> payerFromJson(const QJsonObject &object, CPayers payer, QTextStream &err)
+static std::optional<PayerListEntry> payerFromJson(const QJsonObject &object, PayerListEntry payer,
+                                                   QTextStream &err)
 {
     for (auto it = object.begin(); it != object.end(); ++it) {
         const QString key = it.key();
@@ -64,7 +65,7 @@ static std::optional<CPayers> payerFromJson(const QJsonObject &object, CPayers p
         const std::optional<QString> text = jsonText(object, key, err);
         if (!text)
             return std::nullopt;
-        payer.*CPayers::texts()[name - std::begin(payerFieldNames)] = *text;
+        payer.*PayerListEntry::texts()[name - std::begin(payerFieldNames)] = *text;
     }
     return payer;
 }
@@ -84,12 +85,13 @@ static int saveEntry(CliContext &c, CliWorkspace &workspace, const QString &key,
     const std::optional<QJsonObject> object = readJsonObject(file, c.err);
     if (!object)
         return ExitRefused;
-    const CPayers *existing = key.isEmpty() ? nullptr : workspace.payerList.find(key);
+    const PayerListEntry *existing = key.isEmpty() ? nullptr : workspace.payerList.find(key);
     if (!key.isEmpty() && !existing) {
         c.err << "There is no Payer with the key " << key << " in the Payer List.\n";
         return ExitRefused;
     }
-    const std::optional<CPayers> payer = payerFromJson(*object, existing ? *existing : CPayers(), c.err);
+    const std::optional<PayerListEntry> payer =
+        payerFromJson(*object, existing ? *existing : PayerListEntry(), c.err);
     if (!payer)
         return ExitRefused;
     PayerMaintenance maintenance(workspace.payerList, workspace.preferences, workspace.report);

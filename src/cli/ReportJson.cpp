@@ -137,7 +137,7 @@ void writeReportJson(const Report &report, QTextStream &out)
     json.begin('[');
     for (const auto &entry : report.Payees) {
         json.begin('{');
-        for (const CCards::Field &field : CCards::fields()) {
+        for (const Payee::Field &field : Payee::fields()) {
             if (field.isText())
                 json.field(field.name, entry.second.*field.text);
             else

@@ -104,7 +104,7 @@ template <const RecordLayout &Layout> EmpdupeRecord newRecord()
     return record;
 }
 
-template <const RecordLayout &Layout> void nameAndAddress(EmpdupeRecord &record, const CCards &payee)
+template <const RecordLayout &Layout> void nameAndAddress(EmpdupeRecord &record, const Payee &payee)
 {
     alpha(record, Layout.at("Surname"), payee.Surname);
     alpha(record, Layout.at("FirstName"), payee.FirstName);
@@ -218,7 +218,7 @@ EmpdupeRecord software(const Report &report)
     return record;
 }
 
-PayeeRecord dinb(const Report &report, const CCards &payee)
+PayeeRecord dinb(const Report &report, const Payee &payee)
 {
     constexpr const RecordLayout &L = DinbLayout;
     const int year = report.ReportYearNumber;
@@ -254,7 +254,7 @@ PayeeRecord dinb(const Report &report, const CCards &payee)
     return result;
 }
 
-PayeeRecord demp(const CCards &payee)
+PayeeRecord demp(const Payee &payee)
 {
     constexpr const RecordLayout &L = DempLayout;
     PayeeRecord result{newRecord<L>(), {payee.EtpTaxableComponent, payee.TaxWithheld}};
@@ -271,7 +271,7 @@ PayeeRecord demp(const CCards &payee)
     return result;
 }
 
-PayeeRecord dlvp(const CCards &payee)
+PayeeRecord dlvp(const Payee &payee)
 {
     constexpr const RecordLayout &L = DlvpLayout;
     PayeeRecord result{newRecord<L>(), {payee.Gross, payee.TaxWithheld}};

@@ -6,7 +6,7 @@
 
 namespace tallyfen {
 
-class CCards;
+class Payee;
 class Report;
 
 // The amounts a payee record added to the totals: Gross (or the ETP taxable component) and the
@@ -38,9 +38,9 @@ EmpdupeRecord identRegister2(const Report &report);
 EmpdupeRecord identRegister3(const Report &report);
 EmpdupeRecord identity(const Report &report);
 EmpdupeRecord software(const Report &report);
-PayeeRecord dinb(const Report &report, const CCards &payee);
-PayeeRecord demp(const CCards &payee);
-PayeeRecord dlvp(const CCards &payee);
+PayeeRecord dinb(const Report &report, const Payee &payee);
+PayeeRecord demp(const Payee &payee);
+PayeeRecord dlvp(const Payee &payee);
 EmpdupeRecord fileTotal(int recordCount);
 
 } // namespace tallyfen

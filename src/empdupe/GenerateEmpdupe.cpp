@@ -46,8 +46,8 @@ Outcome GenerateEmpdupe(const Report &report, const QString &savedFilesFolder, E
     // INB payees go first, then ETP, then BUS, each in ascending Payee ID. One walk of the map
     // writes the INB payees and remembers the others for their own turn.
     FileTotals totals;
-    std::vector<const CCards *> etpPayees;
-    std::vector<const CCards *> busPayees;
+    std::vector<const Payee *> etpPayees;
+    std::vector<const Payee *> busPayees;
     for (const auto &[id, payee] : report.Payees) {
         if (payee.PayeeType == QLatin1String("ETP")) {
             etpPayees.push_back(&payee);
@@ -67,7 +67,7 @@ Outcome GenerateEmpdupe(const Report &report, const QString &savedFilesFolder, E
         summary.clear();
         return Outcome::Refused;
     }
-    for (const CCards *payee : etpPayees) {
+    for (const Payee *payee : etpPayees) {
         const PayeeRecord written = demp(*payee);
         written.record.appendUtf8(file);
         ++totals.etp;
@@ -75,7 +75,7 @@ Outcome GenerateEmpdupe(const Report &report, const QString &savedFilesFolder, E
         totals.etpTax += written.amounts.tax;
         ++totals.payees;
     }
-    for (const CCards *payee : busPayees) {
+    for (const Payee *payee : busPayees) {
         const PayeeRecord written = dlvp(*payee);
         written.record.appendUtf8(file);
         ++totals.bus;

@@ -92,7 +92,7 @@ private:
 class PayeeFields
 {
 public:
-    PayeeFields(const RecordView &record, CCards &payee) : record(record), payee(payee) {}
+    PayeeFields(const RecordView &record, Payee &payee) : record(record), payee(payee) {}
 
     int invalidAmounts = 0;
 
@@ -143,10 +143,10 @@ public:
 
 private:
     const RecordView &record;
-    CCards &payee;
+    Payee &payee;
 };
 
-void readInb(PayeeFields &f, CCards &p)
+void readInb(PayeeFields &f, Payee &p)
 {
     constexpr const RecordLayout &L = DinbLayout;
     p.PayeeType = QStringLiteral("INB");
@@ -175,7 +175,7 @@ void readInb(PayeeFields &f, CCards &p)
 }
 
 // The ETP record of each version: the amendment indicator is upper-cased.
-template <const RecordLayout &Layout> void readEtpLayout(PayeeFields &f, CCards &p)
+template <const RecordLayout &Layout> void readEtpLayout(PayeeFields &f, Payee &p)
 {
     p.TFN = f.tfn(Layout.at("TFN"));
     f.nameAndAddress<Layout>();
@@ -194,7 +194,7 @@ template <const RecordLayout &Layout> void readEtpLayout(PayeeFields &f, CCards 
 }
 
 // Returns false when the file's version carries no taxable and tax-free components.
-bool readEtp(PayeeFields &f, CCards &p, const RecordLayout &layout)
+bool readEtp(PayeeFields &f, Payee &p, const RecordLayout &layout)
 {
     p.PayeeType = QStringLiteral("ETP");
     if (&layout == &DempLayout)
@@ -206,7 +206,7 @@ bool readEtp(PayeeFields &f, CCards &p, const RecordLayout &layout)
     return &layout != &DempBefore80Layout;
 }
 
-void readDlvp(PayeeFields &f, CCards &p)
+void readDlvp(PayeeFields &f, Payee &p)
 {
     constexpr const RecordLayout &L = DlvpLayout;
     p.BusPaymentType = busPaymentTypeOfCode(f.raw(L.at("BusPaymentType")));
@@ -221,7 +221,7 @@ void readDlvp(PayeeFields &f, CCards &p)
 }
 
 // Business payees of the layouts before "DLVP".
-void readDbus(PayeeFields &f, CCards &p)
+void readDbus(PayeeFields &f, Payee &p)
 {
     constexpr const RecordLayout &L = DbusLayout;
     p.BusPaymentType = LabourHire.toString();
@@ -234,7 +234,7 @@ void readDbus(PayeeFields &f, CCards &p)
     p.OriginalAmended = f.text(L.at("OriginalAmended"));
 }
 
-void readDlho(PayeeFields &f, CCards &p)
+void readDlho(PayeeFields &f, Payee &p)
 {
     constexpr const RecordLayout &L = DlhoLayout;
     p.ABN = QStringLiteral("00000000000");
@@ -246,7 +246,7 @@ void readDlho(PayeeFields &f, CCards &p)
     p.OriginalAmended = f.text(L.at("OriginalAmended"));
 }
 
-void readDaip(PayeeFields &f, CCards &p)
+void readDaip(PayeeFields &f, Payee &p)
 {
     constexpr const RecordLayout &L = DaipLayout;
     p.BusPaymentType = PsAttributedIncome.toString();
@@ -364,7 +364,7 @@ void PayeeLoader::load(const RecordView &record, int version)
 {
     const QStringView identifier = record.raw(4, 4);
     const RecordLayout *layout = payeeLayout(AsciiName(identifier), version);
-    CCards payee;
+    Payee payee;
     PayeeFields fields(record, payee);
     bool etp = false;
     bool components = true;

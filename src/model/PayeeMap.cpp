@@ -2,18 +2,18 @@
 
 namespace tallyfen {
 
-const CCards *PayeeMap::find(qint32 payeeID) const
+const Payee *PayeeMap::find(qint32 payeeID) const
 {
     auto it = payees.find(payeeID);
     return it == payees.end() ? nullptr : &it->second;
 }
 
-void PayeeMap::store(const CCards &record)
+void PayeeMap::store(const Payee &record)
 {
     payees.insert_or_assign(record.PayeeID, record);
 }
 
-void PayeeMap::store(CCards &&record)
+void PayeeMap::store(Payee &&record)
 {
     const qint32 id = record.PayeeID;
     payees.insert_or_assign(id, std::move(record));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CCards.h"
+#include "Payee.h"
 
 #include <map>
 
@@ -11,13 +11,13 @@ namespace tallyfen {
 class PayeeMap
 {
 public:
-    using Container = std::map<qint32, CCards>;
+    using Container = std::map<qint32, Payee>;
 
-    const CCards *find(qint32 payeeID) const;
+    const Payee *find(qint32 payeeID) const;
     bool contains(qint32 payeeID) const { return payees.count(payeeID) != 0; }
     // Stores the record under its own PayeeID, replacing any record already there.
-    void store(const CCards &record);
-    void store(CCards &&record);
+    void store(const Payee &record);
+    void store(Payee &&record);
     void remove(qint32 payeeID) { payees.erase(payeeID); }
     void clear() { payees.clear(); }
     int count() const { return int(payees.size()); }

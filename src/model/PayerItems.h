@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CPayers.h"
+#include "PayerListEntry.h"
 #include "Report.h"
 
 #include <array>
@@ -10,24 +10,25 @@ namespace tallyfen {
 
 // Which field of a Payer List entry each payer item of a Report copies. The Ref and the date are
 // kept apart: the Report holds them outside its payer items.
-inline constexpr std::array<std::pair<PayerItem, QString CPayers::*>, PayerItemCount> PayerItemFields = {{
-    {PayerName, &CPayers::LegalName},
-    {PayerABN, &CPayers::ABN},
-    {PayerTradingName, &CPayers::TradingName},
-    {PayerBranch, &CPayers::Branch},
-    {PayerAddressLine1, &CPayers::AddressLine1},
-    {PayerAddressLine2, &CPayers::AddressLine2},
-    {PayerSuburb, &CPayers::Suburb},
-    {PayerState, &CPayers::State},
-    {PayerPostcode, &CPayers::PCode},
-    {PayerCountry, &CPayers::Country},
-    {PayerContact, &CPayers::ContactName},
-    {PayerPhone, &CPayers::ContactTelephone},
-    {PayerFax, &CPayers::FaxNo},
-}};
+inline constexpr std::array<std::pair<PayerItem, QString PayerListEntry::*>, PayerItemCount> PayerItemFields =
+    {{
+        {PayerName, &PayerListEntry::LegalName},
+        {PayerABN, &PayerListEntry::ABN},
+        {PayerTradingName, &PayerListEntry::TradingName},
+        {PayerBranch, &PayerListEntry::Branch},
+        {PayerAddressLine1, &PayerListEntry::AddressLine1},
+        {PayerAddressLine2, &PayerListEntry::AddressLine2},
+        {PayerSuburb, &PayerListEntry::Suburb},
+        {PayerState, &PayerListEntry::State},
+        {PayerPostcode, &PayerListEntry::PCode},
+        {PayerCountry, &PayerListEntry::Country},
+        {PayerContact, &PayerListEntry::ContactName},
+        {PayerPhone, &PayerListEntry::ContactTelephone},
+        {PayerFax, &PayerListEntry::FaxNo},
+    }};
 
 // The Payer List entry field behind a payer item.
-constexpr QString CPayers::*payerField(PayerItem item)
+constexpr QString PayerListEntry::*payerField(PayerItem item)
 {
     return PayerItemFields[item].second;
 }

@@ -13,7 +13,7 @@ namespace tallyfen {
 
 const QString PayerList::fileName = QStringLiteral("LivePayerList.mpl");
 
-const CPayers *PayerList::find(const QString &key) const &
+const PayerListEntry *PayerList::find(const QString &key) const &
 {
     auto it = entries.find(key);
     return it == entries.end() ? nullptr : &it->second;
@@ -34,9 +34,9 @@ PayerList::ReadResult PayerList::readEntryBytes(QByteArrayView bytes, const Entr
     ar.value(count);
     for (qint32 i = 0; i < count && ar.ok(); ++i) {
         QString key;
-        CPayers payer;
+        PayerListEntry payer;
         ar.value(key);
-        for (QString CPayers::*text : CPayers::texts())
+        for (QString PayerListEntry::*text : PayerListEntry::texts())
             ar.value(payer.*text);
         ar.value(payer.Date);
         if (ar.ok())
@@ -51,7 +51,7 @@ PayerList::ReadResult PayerList::load(const QString &path)
         return ReadResult::CannotOpen;
     Container read;
     const ReadResult result = readEntries(
-        path, [&](const QString &key, const CPayers &payer) { read.insert_or_assign(key, payer); });
+        path, [&](const QString &key, const PayerListEntry &payer) { read.insert_or_assign(key, payer); });
     if (result != ReadResult::CannotOpen)
         entries = std::move(read);
     return result;
@@ -63,7 +63,7 @@ static bool writeTo(QIODevice &device, const PayerList &list)
     ar.value(qint32(list.count()));
     for (const auto &[key, payer] : list) {
         ar.value(key);
-        for (QString CPayers::*text : CPayers::texts())
+        for (QString PayerListEntry::*text : PayerListEntry::texts())
             ar.value(payer.*text);
         ar.value(payer.Date);
     }
@@ -84,7 +84,7 @@ bool PayerList::write(const QString &path) const
     return saveWholeFile(path, [this](QIODevice &file) { return writeTo(file, *this); }) == SaveResult::Saved;
 }
 
-void PayerList::copyIntoReport(const QString &key, const CPayers &payer, Report &report)
+void PayerList::copyIntoReport(const QString &key, const PayerListEntry &payer, Report &report)
 {
     report.PayerKey() = key;
     report.PayerRef = payer.Ref;
@@ -103,7 +103,7 @@ void PayerList::checkReportPayer(Report &report, const QString &folder, UserDial
         dialogs.showMessage(QStringLiteral("Unable to load Payer data from file"));
         return;
     }
-    const CPayers *payer = find(report.PayerKey());
+    const PayerListEntry *payer = find(report.PayerKey());
     if (!payer) {
         report.PayerNotInList() = 2;
         dialogs.showMessage(QStringLiteral(

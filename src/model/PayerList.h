@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CPayers.h"
+#include "PayerListEntry.h"
 #include "common/UserDialogs.h"
 
 #include <QByteArray>
@@ -17,14 +17,14 @@ class Report;
 class PayerList
 {
 public:
-    using Container = std::map<QString, CPayers>;
+    using Container = std::map<QString, PayerListEntry>;
     static const QString fileName;
 
-    const CPayers *find(const QString &key) const &;
+    const PayerListEntry *find(const QString &key) const &;
     // An entry of a list about to be destroyed would dangle.
-    const CPayers *find(const QString &key) const && = delete;
+    const PayerListEntry *find(const QString &key) const && = delete;
     bool contains(const QString &key) const { return entries.count(key) != 0; }
-    void store(const QString &key, const CPayers &payer) { entries.insert_or_assign(key, payer); }
+    void store(const QString &key, const PayerListEntry &payer) { entries.insert_or_assign(key, payer); }
     void remove(const QString &key) { entries.erase(key); }
     void clear() { entries.clear(); }
     int count() const { return int(entries.size()); }
@@ -34,7 +34,7 @@ public:
     enum class ReadResult { Read, CannotOpen, ReadFailure };
     // Reads a Payer List file's entries one by one, in file order, handing each to the callback
     // with its key. Stops at the first value that cannot be read.
-    using EntryCallback = std::function<void(const QString &, const CPayers &)>;
+    using EntryCallback = std::function<void(const QString &, const PayerListEntry &)>;
     static ReadResult readEntries(const QString &path, const EntryCallback &entry);
     static ReadResult readEntryBytes(QByteArrayView bytes, const EntryCallback &entry);
     // Replaces the list by the file's entries; a file that cannot be opened leaves it as it is.
@@ -49,7 +49,7 @@ public:
     void checkReportPayer(Report &report, const QString &folder, UserDialogs &dialogs);
 
     // Makes an entry the Payer of a Report.
-    static void copyIntoReport(const QString &key, const CPayers &payer, Report &report);
+    static void copyIntoReport(const QString &key, const PayerListEntry &payer, Report &report);
 
 private:
     Container entries;

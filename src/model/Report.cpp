@@ -49,7 +49,7 @@ qint64 Report::offeredPayeeID() const
     return qint64(HighestPayeeID()) + 1;
 }
 
-void Report::storePayee(const CCards &record)
+void Report::storePayee(const Payee &record)
 {
     Payees.store(record);
     HighestPayeeID() = std::max(HighestPayeeID(), record.PayeeID);

@@ -149,7 +149,7 @@ public:
     // Payee IDs: a new payee is offered HighestPayeeID + 1, and storing one raises
     // HighestPayeeID to it.
     qint64 offeredPayeeID() const;
-    void storePayee(const CCards &record);
+    void storePayee(const Payee &record);
 };
 
 // A Payee ID has at most nine digits.

@@ -14,7 +14,7 @@ template <class Archive, class Array> void values(Archive &ar, Array &array)
 
 template <class Archive, class Record> void payeeFields(Archive &ar, Record &record)
 {
-    for (const CCards::Field &field : CCards::fields()) {
+    for (const Payee::Field &field : Payee::fields()) {
         if (field.isText())
             ar.value(record.*field.text);
         else
@@ -49,7 +49,7 @@ template <class Archive, class R> void serializeReport(Archive &ar, R &report)
         // The count is not trusted for allocation: records are read until it is reached or
         // the bytes run out.
         for (qint32 i = 0; i < count && ar.ok(); ++i) {
-            CCards record;
+            Payee record;
             reportLayout::payeeFields(ar, record);
             if (ar.ok())
                 report.Payees.store(std::move(record));

@@ -98,7 +98,7 @@ Outcome PaymentSummaries::generateAll(const AskBatchSettings &askSettings, Progr
 
 Outcome PaymentSummaries::generateOne(qint32 payeeID, const AskSigningDate &askDate)
 {
-    const CCards *payee = report.Payees.find(payeeID);
+    const Payee *payee = report.Payees.find(payeeID);
     if (!payee)
         return Outcome::Refused;
     const std::optional<QDate> date = askDate();
@@ -130,7 +130,7 @@ Outcome PaymentSummaries::generateOne(qint32 payeeID, const AskSigningDate &askD
     return Outcome::Failed;
 }
 
-PaymentSummaries::Made PaymentSummaries::makeFile(const CCards &payee, const QString &path,
+PaymentSummaries::Made PaymentSummaries::makeFile(const Payee &payee, const QString &path,
                                                   const QString &signingDate)
 {
     const int id = PaymentSummaryTemplates::templateId(payee, report.ReportYearNumber);
@@ -148,7 +148,7 @@ PaymentSummaries::Made PaymentSummaries::makeFile(const CCards &payee, const QSt
     return Made::Written;
 }
 
-void PaymentSummaries::showFillFailure(const CCards &payee)
+void PaymentSummaries::showFillFailure(const Payee &payee)
 {
     QChar ref = u'a';
     if (payee.PayeeType == QLatin1String("BUS"))

@@ -14,7 +14,7 @@
 
 namespace tallyfen {
 
-class CCards;
+class Payee;
 class Report;
 
 // The preferences a run reads: "Print Zero" and the "Path Payee PDF Files" folder.
@@ -62,8 +62,8 @@ public:
 
 private:
     enum class Made { Written, FillFailed, WriteFailed };
-    Made makeFile(const CCards &payee, const QString &path, const QString &signingDate);
-    void showFillFailure(const CCards &payee);
+    Made makeFile(const Payee &payee, const QString &path, const QString &signingDate);
+    void showFillFailure(const Payee &payee);
 
     const Report &report;
     PaymentSummaryOptions options;

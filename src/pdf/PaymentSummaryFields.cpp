@@ -1,6 +1,6 @@
 #include "PaymentSummaryFields.h"
 
-#include "model/CCards.h"
+#include "model/Payee.h"
 #include "model/PayeeCodes.h"
 #include "model/Report.h"
 
@@ -46,7 +46,7 @@ private:
     QString printZero;
 };
 
-void fillInb(Filling &f, const CCards &p, const Report &report)
+void fillInb(Filling &f, const Payee &p, const Report &report)
 {
     f.set("FromDate", dateText(p.StartDay, p.StartMonth, p.StartYear));
     f.set("ToDate", dateText(p.EndDay, p.EndMonth, p.EndYear));
@@ -135,7 +135,7 @@ void fillInb(Filling &f, const CCards &p, const Report &report)
     }
 }
 
-void fillBus(Filling &f, const CCards &p)
+void fillBus(Filling &f, const Payee &p)
 {
     f.set("FromDate", dateText(p.StartDay, p.StartMonth, p.StartYear));
     f.set("ToDate", dateText(p.EndDay, p.EndMonth, p.EndYear));
@@ -149,7 +149,7 @@ void fillBus(Filling &f, const CCards &p)
     f.set("PaymentType", p.BusPaymentType);
 }
 
-void fillEtp(Filling &f, const CCards &p)
+void fillEtp(Filling &f, const Payee &p)
 {
     f.set("FromDate", dateText(p.PaymentDay, p.PaymentMonth, p.PaymentYear));
     f.set("TFN1", PaymentSummaryFields::spacedTfn(p.TFN));
@@ -161,7 +161,7 @@ void fillEtp(Filling &f, const CCards &p)
 
 } // namespace
 
-QString PaymentSummaryFields::fullName(const CCards &payee)
+QString PaymentSummaryFields::fullName(const Payee &payee)
 {
     if (payee.SecondName.isEmpty())
         return payee.FirstName + u' ' + payee.Surname;
@@ -182,12 +182,12 @@ QString PaymentSummaryFields::spacedAbn(const QString &abn)
     return abn.left(2) + u' ' + abn.mid(2, 3) + u' ' + abn.mid(5, 3) + u' ' + abn.mid(8);
 }
 
-bool PaymentSummaryFields::isVoluntaryAgreement(const CCards &payee)
+bool PaymentSummaryFields::isVoluntaryAgreement(const Payee &payee)
 {
     return payee.BusPaymentType == VoluntaryAgreement;
 }
 
-FormValues PaymentSummaryFields::forPayee(const CCards &payee, const Report &report,
+FormValues PaymentSummaryFields::forPayee(const Payee &payee, const Report &report,
                                           const QString &signingDate, const QString &printZero)
 {
     const bool inb = payee.PayeeType == QLatin1String("INB");

@@ -1,7 +1,7 @@
 #include "PaymentSummaryName.h"
 
 #include "PaymentSummaryFields.h"
-#include "model/CCards.h"
+#include "model/Payee.h"
 #include "model/Report.h"
 
 #include <QFileInfo>
@@ -10,7 +10,7 @@ namespace tallyfen {
 
 namespace {
 
-QString choiceValue(const QString &choice, const CCards &payee, const Report &report)
+QString choiceValue(const QString &choice, const Payee &payee, const Report &report)
 {
     if (choice == QLatin1String("Payee_Type"))
         return payee.PayeeType;
@@ -38,7 +38,7 @@ QStringList PaymentSummaryName::choices()
             QStringLiteral("Payee_Name"), QStringLiteral("Employee_No"), QStringLiteral("Year")};
 }
 
-QString PaymentSummaryName::build(const NamePattern &pattern, const CCards &payee, const Report &report)
+QString PaymentSummaryName::build(const NamePattern &pattern, const Payee &payee, const Report &report)
 {
     QString name = pattern.prefix;
     for (const QString &choice : pattern.choices)

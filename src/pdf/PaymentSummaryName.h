@@ -7,7 +7,7 @@
 
 namespace tallyfen {
 
-class CCards;
+class Payee;
 class Report;
 
 // How the files of a batch run are named: a prefix, four choices and a suffix, joined by "_".
@@ -27,7 +27,7 @@ public:
 
     // The file name without ".pdf" for one payee. Path separators in the payee's texts become
     // "-", so a name can never lead out of the chosen folder.
-    static QString build(const NamePattern &pattern, const CCards &payee, const Report &report);
+    static QString build(const NamePattern &pattern, const Payee &payee, const Report &report);
 
     // folder/name.pdf when that file does not exist yet, otherwise the first free one of
     // name00.pdf, name01.pdf, and so on.

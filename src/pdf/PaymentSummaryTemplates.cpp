@@ -1,12 +1,12 @@
 #include "PaymentSummaryTemplates.h"
 
-#include "model/CCards.h"
+#include "model/Payee.h"
 
 #include <QFile>
 
 namespace tallyfen {
 
-int PaymentSummaryTemplates::templateId(const CCards &payee, qint32 reportYearNumber)
+int PaymentSummaryTemplates::templateId(const Payee &payee, qint32 reportYearNumber)
 {
     const bool original = payee.OriginalAmended == QLatin1String("O");
     if (!original && payee.OriginalAmended != QLatin1String("A"))

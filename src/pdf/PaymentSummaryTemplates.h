@@ -5,7 +5,7 @@
 
 namespace tallyfen {
 
-class CCards;
+class Payee;
 
 // The blank forms the program carries, one per payee type, original or amended, and era.
 class PaymentSummaryTemplates
@@ -13,7 +13,7 @@ class PaymentSummaryTemplates
 public:
     // The template number for a payee in a Report year, or 0 when there is none (an
     // OriginalAmended other than "O" or "A", or an unknown payee type).
-    static int templateId(const CCards &payee, qint32 reportYearNumber);
+    static int templateId(const Payee &payee, qint32 reportYearNumber);
     // The template's PDF, or an empty array for an unknown number.
     static QByteArray bytes(int templateId);
 };

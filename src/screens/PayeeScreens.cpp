@@ -1,8 +1,8 @@
 #include "PayeeScreens.h"
 
-#include "CPayeeBUS.h"
-#include "CPayeeETP.h"
-#include "CPayeeINB.h"
+#include "BusPayeeScreen.h"
+#include "EtpPayeeScreen.h"
+#include "InbPayeeScreen.h"
 #include "app/PayeeEditing.h"
 #include "model/Report.h"
 
@@ -13,11 +13,11 @@ std::unique_ptr<PayeeScreen> makePayeeScreen(PayeeEditing &editing, const Prefer
 {
     const QString &type = editing.payeeType();
     if (type == u"INB")
-        return std::make_unique<CPayeeINB>(editing, preferences, dialogs, parent);
+        return std::make_unique<InbPayeeScreen>(editing, preferences, dialogs, parent);
     if (type == u"ETP")
-        return std::make_unique<CPayeeETP>(editing, preferences, dialogs, parent);
+        return std::make_unique<EtpPayeeScreen>(editing, preferences, dialogs, parent);
     if (type == u"BUS")
-        return std::make_unique<CPayeeBUS>(editing, preferences, dialogs, parent);
+        return std::make_unique<BusPayeeScreen>(editing, preferences, dialogs, parent);
     return nullptr;
 }
 
@@ -46,7 +46,7 @@ bool openNewPayee(QWidget *parent, Report &report, const Preferences &preference
 bool openStoredPayee(QWidget *parent, Report &report, const Preferences &preferences, UserDialogs &dialogs,
                      qint32 payeeID)
 {
-    const CCards *stored = report.Payees.find(payeeID);
+    const Payee *stored = report.Payees.find(payeeID);
     if (!stored)
         return false;
     PayeeEditing editing(report, *stored);

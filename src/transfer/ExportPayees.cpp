@@ -31,7 +31,7 @@ void appendText(QString &out, const QString &text)
     out += u'"';
 }
 
-void appendPayee(QString &out, const CCards &payee, std::span<const PayeeColumn> columns,
+void appendPayee(QString &out, const Payee &payee, std::span<const PayeeColumn> columns,
                  const QString &typeCode)
 {
     bool first = true;

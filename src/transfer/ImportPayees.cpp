@@ -153,7 +153,7 @@ void PayeeImporter::reject(const QList<QStringView> &fields)
 
 bool PayeeImporter::importLine(const QList<QStringView> &fields)
 {
-    CCards payee;
+    Payee payee;
     payee.PayeeType = typeCode;
     payee.DataSource = importOrigin;
     int invalidAmounts = 0;

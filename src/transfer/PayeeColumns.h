@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/CCards.h"
+#include "model/Payee.h"
 
 #include <QString>
 
@@ -28,8 +28,8 @@ struct PayeeColumn
     };
     const char *heading;
     Kind kind;
-    QString CCards::*text = nullptr;
-    qint32 CCards::*number = nullptr;
+    QString Payee::*text = nullptr;
+    qint32 Payee::*number = nullptr;
 };
 
 std::span<const PayeeColumn> payeeColumns(PayeeFileType type);

@@ -17,10 +17,10 @@ const QString onlyLumpSumD = QStringLiteral(
     "correct.");
 
 // What a screen gathers: the record with its numbers typed as the stored values.
-PayeeEntry typedAsStored(const CCards &record)
+PayeeEntry typedAsStored(const Payee &record)
 {
     PayeeEntry entry{record, {}};
-    for (const CCards::Field &field : CCards::fields()) {
+    for (const Payee::Field &field : Payee::fields()) {
         if (!field.isText())
             entry.typedNumbers.insert(QLatin1String(field.name), QString::number(record.*field.number));
     }
@@ -60,7 +60,7 @@ private Q_SLOTS:
     void shownTexts()
     {
         Report report = reportFor(2024);
-        CCards payee = sampleInb(2024);
+        Payee payee = sampleInb(2024);
         payee.PayeeID = 12;
         payee.Postcode = 800;
         payee.State = QStringLiteral("NT");
@@ -101,7 +101,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         Report report = reportFor(2024);
         report.storePayee([] {
-            CCards five = sampleInb(2024);
+            Payee five = sampleInb(2024);
             five.PayeeID = 5;
             return five;
         }());
@@ -131,7 +131,7 @@ private Q_SLOTS:
     void acceptedWarningsStoreThePayee()
     {
         Report report = reportFor(2024);
-        CCards payee = sampleInb(2024);
+        Payee payee = sampleInb(2024);
         payee.Gross = 0;
         payee.TaxWithheld = 0;
         payee.LumpSumD = 500;
@@ -151,7 +151,7 @@ private Q_SLOTS:
         QVERIFY(verdict.passes());
         QVERIFY(editing.store(verdict, dialogs));
         QVERIFY(dialogs.shown.isEmpty());
-        CCards stored = *report.Payees.find(1);
+        Payee stored = *report.Payees.find(1);
         QCOMPARE(stored.IgnoreWarnings, QStringLiteral("Yes"));
         QCOMPARE(stored.Checked, QStringLiteral("Yes"));
         QVERIFY(checkStoredPayee(stored, 2024, false));
@@ -161,7 +161,7 @@ private Q_SLOTS:
     void acceptedWarningsWithErrors()
     {
         Report report = reportFor(2024);
-        CCards payee = sampleEtp(2024);
+        Payee payee = sampleEtp(2024);
         payee.IgnoreWarnings = QStringLiteral("Yes");
         payee.TaxWithheld = 0;
         payee.EtpTaxableComponent = 0;
@@ -190,15 +190,15 @@ private Q_SLOTS:
     {
         QFETCH(QString, type);
         // Every field filled, as a payee whose type was changed might be.
-        CCards full;
-        for (const CCards::Field &field : CCards::fields()) {
+        Payee full;
+        for (const Payee::Field &field : Payee::fields()) {
             if (field.isText())
                 full.*field.text = QStringLiteral("x");
             else
                 full.*field.number = 7;
         }
         full.PayeeType = type;
-        const CCards stored = storedPayeeRecord(full, 2024);
+        const Payee stored = storedPayeeRecord(full, 2024);
         const QStringList shared = {"PayeeID",     "PayrollNo",       "DataSource",   "TFN",
                                     "DobDay",      "DobMonth",        "DobYear",      "Surname",
                                     "FirstName",   "SecondName",      "AddressLine1", "AddressLine2",
@@ -241,7 +241,7 @@ private Q_SLOTS:
         else
             own = period + QStringList{"BusPaymentType", "ABN",          "ReservedText3", "ReservedInt1",
                                        "ReservedInt2",   "ReservedInt3", "ReservedInt4"};
-        for (const CCards::Field &field : CCards::fields()) {
+        for (const Payee::Field &field : Payee::fields()) {
             const QString name = QLatin1String(field.name);
             const bool kept = shared.contains(name) || own.contains(name);
             if (name.startsWith(u"AccrualYearLabel") || name == u"PayeeType")

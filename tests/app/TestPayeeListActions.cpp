@@ -20,11 +20,11 @@ namespace {
 // A document, a list over it and its commands, as the screens hold them.
 struct ListFixture
 {
-    explicit ListFixture(std::initializer_list<CCards> payees)
+    explicit ListFixture(std::initializer_list<Payee> payees)
     {
         report.ReportYear = QStringLiteral("2022");
         report.ReportYearNumber = 2022;
-        for (const CCards &record : payees)
+        for (const Payee &record : payees)
             report.Payees.store(record);
         model.refill(&dialogs);
     }
@@ -275,7 +275,7 @@ void TestPayeeListActions::copyOfTwoPayees()
     QVERIFY(!empty.actions.copyText());
     QCOMPARE(empty.dialogs.messages(), QStringList{QStringLiteral("There are no Payees to Copy.")});
 
-    CCards second = payee(2, QStringLiteral("BUS"), QStringLiteral("Lee"), QStringLiteral("Error"));
+    Payee second = payee(2, QStringLiteral("BUS"), QStringLiteral("Lee"), QStringLiteral("Error"));
     second.PayrollNo = QStringLiteral("E2");
     second.BusPaymentType = QStringLiteral("Voluntary Agreement");
     second.ABN = QStringLiteral("51824753556");

@@ -88,7 +88,7 @@ void TestPayerMaintenance::addSavesTheList()
     QCOMPARE(f.maintenance.add(texts, dialogs).outcome, Outcome::Done);
     QVERIFY(dialogs.shown.isEmpty());
     const PayerList disk = f.onDisk();
-    const CPayers *saved = disk.find(QStringLiteral("51824753556001"));
+    const PayerListEntry *saved = disk.find(QStringLiteral("51824753556001"));
     QVERIFY(saved);
     QCOMPARE(saved->LegalName, QStringLiteral("ACME PTY LTD"));
     QCOMPARE(saved->ABN, QStringLiteral("51824753556"));
@@ -186,7 +186,7 @@ void TestPayerMaintenance::selectionProblems()
 void TestPayerMaintenance::rowsAndTick()
 {
     Fixture f;
-    CPayers zed, alpha;
+    PayerListEntry zed, alpha;
     zed.LegalName = QStringLiteral("Zed Pty Ltd");
     alpha.LegalName = QStringLiteral("alpha services");
     f.list.store(QStringLiteral("k1"), zed);
@@ -234,7 +234,7 @@ void TestPayerMaintenance::importAsksForEachDuplicate()
     f.maintenance.add(texts, dialogs);
 
     PayerList exported;
-    CPayers same, fresh;
+    PayerListEntry same, fresh;
     same.LegalName = QStringLiteral("Imported Name");
     fresh.LegalName = QStringLiteral("New Payer");
     exported.store(QStringLiteral("51824753556001"), same);
@@ -279,7 +279,7 @@ void TestPayerMaintenance::readOnlyFolderRefusesChanges()
     }
     QSettings().setValue("User Preferences/Path PayerList File", readOnlyFolder());
     Fixture f;
-    f.list.store(QStringLiteral("k"), CPayers());
+    f.list.store(QStringLiteral("k"), PayerListEntry());
     ScriptedDialogs dialogs;
     QVERIFY(!f.maintenance.probe(dialogs));
     QVERIFY(dialogs.messages().first().startsWith(
@@ -298,7 +298,7 @@ void TestPayerMaintenance::readOnlyFolderRefusesChanges()
 void TestPayerMaintenance::payerScreenSnapshot()
 {
     Fixture f;
-    CPayers payer;
+    PayerListEntry payer;
     payer.LegalName = QStringLiteral("ACME");
     payer.ABN = QStringLiteral("51824753556");
     f.list.store(QStringLiteral("51824753556001"), payer);

@@ -118,7 +118,7 @@ void TestReportStatus::enabling()
         report.Supplier[SupplierName] = QStringLiteral("Bureau");
     report.ReportYear = year;
     for (int id = 1; id <= payees; ++id) {
-        CCards payee;
+        Payee payee;
         payee.PayeeID = id;
         payee.Checked = id <= checked ? QStringLiteral("Yes") : QStringLiteral("Error");
         report.storePayee(payee);
@@ -149,7 +149,7 @@ void TestReportStatus::staleCountersDoNotEnableGeneration()
     report.Supplier[SupplierName] = QStringLiteral("Bureau");
     report.ReportYear = QStringLiteral("2024");
     for (int id = 1; id <= 11; ++id) {
-        CCards payee;
+        Payee payee;
         payee.PayeeID = id;
         payee.Checked = id <= 8 ? QStringLiteral("Yes") : QString();
         report.storePayee(payee);
@@ -167,7 +167,7 @@ void TestReportStatus::yearChange()
     ScriptedDialogs dialogs;
     QVERIFY(applyReportYear(report, QStringLiteral("2022"), dialogs));
     for (const char *type : {"INB", "ETP", "BUS"}) {
-        CCards payee;
+        Payee payee;
         payee.PayeeID = qint32(report.offeredPayeeID());
         payee.PayeeType = QLatin1String(type);
         payee.Checked = QStringLiteral("Yes");
@@ -207,7 +207,7 @@ void TestReportStatus::yearChangeCancelled()
     Report report;
     ScriptedDialogs dialogs;
     QVERIFY(applyReportYear(report, QStringLiteral("2022"), dialogs));
-    CCards payee;
+    Payee payee;
     payee.PayeeID = 1;
     payee.PayeeType = QStringLiteral("INB");
     payee.Checked = QStringLiteral("Yes");

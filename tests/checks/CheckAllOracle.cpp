@@ -113,9 +113,9 @@ bool in(const QString &value, std::initializer_list<const char *> list)
 
 } // namespace
 
-CCards CheckAllOracle::tidied(const CCards &record) const
+Payee CheckAllOracle::tidied(const Payee &record) const
 {
-    CCards t = record;
+    Payee t = record;
     QString *texts[] = {
         &t.PayrollNo,    &t.IncomeType,     &t.BusPaymentType,  &t.EtpPaymentType, &t.TFN,
         &t.ABN,          &t.DobDay,         &t.DobMonth,        &t.DobYear,        &t.Surname,
@@ -162,7 +162,7 @@ CCards CheckAllOracle::tidied(const CCards &record) const
     return t;
 }
 
-void CheckAllOracle::dateOfBirth(const CCards &t, bool errorBand, Verdict &v) const
+void CheckAllOracle::dateOfBirth(const Payee &t, bool errorBand, Verdict &v) const
 {
     const bool dayKnown = t.DobDay != QLatin1String("00");
     const bool monthKnown = t.DobMonth != QLatin1String("00");
@@ -209,7 +209,7 @@ bool CheckAllOracle::periodDate(const QString &day, const QString &month, const 
     return key >= (year - 1) * 10000 + 701 && key <= year * 10000 + 630;
 }
 
-void CheckAllOracle::common(const CCards &t, Verdict &v) const
+void CheckAllOracle::common(const Payee &t, Verdict &v) const
 {
     if (width(t.PayeeID) > 9)
         v.error = true;
@@ -243,7 +243,7 @@ void CheckAllOracle::common(const CCards &t, Verdict &v) const
         v.error = true;
 }
 
-void CheckAllOracle::inb(const CCards &t, Verdict &v) const
+void CheckAllOracle::inb(const Payee &t, Verdict &v) const
 {
     const qint32 widthChecked[] = {t.Gross,
                                    t.CDEP,
@@ -336,7 +336,7 @@ void CheckAllOracle::inb(const CCards &t, Verdict &v) const
     }
 }
 
-void CheckAllOracle::etp(const CCards &t, Verdict &v) const
+void CheckAllOracle::etp(const Payee &t, Verdict &v) const
 {
     for (qint32 value : {t.EtpTaxableComponent, t.EtpTaxFreeComponent, t.TaxWithheld}) {
         if (value == 999999)
@@ -359,7 +359,7 @@ void CheckAllOracle::etp(const CCards &t, Verdict &v) const
         v.warning = true;
 }
 
-void CheckAllOracle::bus(const CCards &t, Verdict &v) const
+void CheckAllOracle::bus(const Payee &t, Verdict &v) const
 {
     for (qint32 value : {t.Gross, t.TaxWithheld, t.RESC}) {
         if (value == 999999)
@@ -389,11 +389,11 @@ void CheckAllOracle::bus(const CCards &t, Verdict &v) const
         v.warning = true;
 }
 
-bool CheckAllOracle::passes(const CCards &record) const
+bool CheckAllOracle::passes(const Payee &record) const
 {
     if (!in(record.PayeeType, {"INB", "ETP", "BUS"}))
         return false;
-    const CCards t = tidied(record);
+    const Payee t = tidied(record);
     Verdict v;
     common(t, v);
     if (t.PayeeType == QLatin1String("INB"))

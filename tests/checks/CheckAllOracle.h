@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/CCards.h"
+#include "model/Payee.h"
 
 namespace tallyfen {
 
@@ -13,9 +13,9 @@ public:
     {
     }
 
-    bool passes(const CCards &record) const;
+    bool passes(const Payee &record) const;
     // The record Check All writes back for a payee that passes.
-    CCards tidied(const CCards &record) const;
+    Payee tidied(const Payee &record) const;
 
 private:
     struct Verdict
@@ -24,11 +24,11 @@ private:
         bool warning = false;
         bool marker = false;
     };
-    void common(const CCards &t, Verdict &v) const;
-    void inb(const CCards &t, Verdict &v) const;
-    void etp(const CCards &t, Verdict &v) const;
-    void bus(const CCards &t, Verdict &v) const;
-    void dateOfBirth(const CCards &t, bool errorBand, Verdict &v) const;
+    void common(const Payee &t, Verdict &v) const;
+    void inb(const Payee &t, Verdict &v) const;
+    void etp(const Payee &t, Verdict &v) const;
+    void bus(const Payee &t, Verdict &v) const;
+    void dateOfBirth(const Payee &t, bool errorBand, Verdict &v) const;
     bool periodDate(const QString &day, const QString &month, const QString &dateYear, int &key) const;
 
     int year;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SamplePayees.h"
-#include "model/CCards.h"
+#include "model/Payee.h"
 
 #include <QRandomGenerator>
 
@@ -30,9 +30,9 @@ public:
     }
 
     // The sample payee of the type given by i (INB, ETP, BUS in turn), broken once or twice.
-    CCards brokenSample(int i)
+    Payee brokenSample(int i)
     {
-        CCards p = i % 3 == 0 ? sampleInb(year) : i % 3 == 1 ? sampleEtp(year) : sampleBus(year);
+        Payee p = i % 3 == 0 ? sampleInb(year) : i % 3 == 1 ? sampleEtp(year) : sampleBus(year);
         p.Checked = QStringLiteral("No");
         const int changes = 1 + random.bounded(2);
         for (int c = 0; c < changes; ++c)
@@ -40,7 +40,7 @@ public:
         return p;
     }
 
-    void apply(CCards &p)
+    void apply(Payee &p)
     {
         const QString &type = p.PayeeType;
         switch (random.bounded(24)) {
@@ -145,37 +145,37 @@ public:
     }
 
 private:
-    void amounts(CCards &p)
+    void amounts(Payee &p)
     {
-        static const std::vector<qint32 CCards::*> inb = {&CCards::Gross,
-                                                          &CCards::CDEP,
-                                                          &CCards::TaxWithheld,
-                                                          &CCards::LumpSumA,
-                                                          &CCards::LumpSumB,
-                                                          &CCards::LumpSumD,
-                                                          &CCards::LumpSumE,
-                                                          &CCards::AccruedYearMinus2,
-                                                          &CCards::AccruedYearMinus3,
-                                                          &CCards::AccruedBeforeYearMinus3,
-                                                          &CCards::Allowance1Amount,
-                                                          &CCards::Allowance4Amount,
-                                                          &CCards::TotalAllowances,
-                                                          &CCards::UnionFeesAmount,
-                                                          &CCards::RFBT,
-                                                          &CCards::RESC,
-                                                          &CCards::ExemptForeignIncome,
-                                                          &CCards::WorkplaceGiving,
-                                                          &CCards::AnnuityDeductible,
-                                                          &CCards::EtpTaxableComponent};
-        static const std::vector<qint32 CCards::*> etp = {
-            &CCards::EtpTaxableComponent, &CCards::EtpTaxFreeComponent, &CCards::TaxWithheld, &CCards::Gross};
-        static const std::vector<qint32 CCards::*> bus = {&CCards::Gross, &CCards::TaxWithheld, &CCards::RESC,
-                                                          &CCards::CDEP};
+        static const std::vector<qint32 Payee::*> inb = {&Payee::Gross,
+                                                         &Payee::CDEP,
+                                                         &Payee::TaxWithheld,
+                                                         &Payee::LumpSumA,
+                                                         &Payee::LumpSumB,
+                                                         &Payee::LumpSumD,
+                                                         &Payee::LumpSumE,
+                                                         &Payee::AccruedYearMinus2,
+                                                         &Payee::AccruedYearMinus3,
+                                                         &Payee::AccruedBeforeYearMinus3,
+                                                         &Payee::Allowance1Amount,
+                                                         &Payee::Allowance4Amount,
+                                                         &Payee::TotalAllowances,
+                                                         &Payee::UnionFeesAmount,
+                                                         &Payee::RFBT,
+                                                         &Payee::RESC,
+                                                         &Payee::ExemptForeignIncome,
+                                                         &Payee::WorkplaceGiving,
+                                                         &Payee::AnnuityDeductible,
+                                                         &Payee::EtpTaxableComponent};
+        static const std::vector<qint32 Payee::*> etp = {
+            &Payee::EtpTaxableComponent, &Payee::EtpTaxFreeComponent, &Payee::TaxWithheld, &Payee::Gross};
+        static const std::vector<qint32 Payee::*> bus = {&Payee::Gross, &Payee::TaxWithheld, &Payee::RESC,
+                                                         &Payee::CDEP};
         const auto &fields = p.PayeeType == u"INB" ? inb : p.PayeeType == u"ETP" ? etp : bus;
         p.*fields[random.bounded(int(fields.size()))] = pickAmount();
     }
 
-    void special(CCards &p)
+    void special(Payee &p)
     {
         if (p.PayeeType == u"INB") {
             switch (random.bounded(9)) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "model/CCards.h"
+#include "model/Payee.h"
 
 namespace tallyfen {
 
 // Payees that pass every rule for the Report year given.
-inline CCards samplePayee(int year)
+inline Payee samplePayee(int year)
 {
-    CCards p;
+    Payee p;
     p.PayeeID = 1;
     p.DataSource = QStringLiteral("Manually Added");
     p.TFN = QStringLiteral("123456782");
@@ -30,9 +30,9 @@ inline CCards samplePayee(int year)
     return p;
 }
 
-inline CCards sampleInb(int year)
+inline Payee sampleInb(int year)
 {
-    CCards p = samplePayee(year);
+    Payee p = samplePayee(year);
     p.PayeeType = QStringLiteral("INB");
     p.IncomeType = QStringLiteral("Salary or Wages");
     p.Gross = 50000;
@@ -42,9 +42,9 @@ inline CCards sampleInb(int year)
     return p;
 }
 
-inline CCards sampleEtp(int year)
+inline Payee sampleEtp(int year)
 {
-    CCards p = samplePayee(year);
+    Payee p = samplePayee(year);
     p.PayeeType = QStringLiteral("ETP");
     p.EtpPaymentType = QStringLiteral("R");
     p.StartDay.clear();
@@ -61,9 +61,9 @@ inline CCards sampleEtp(int year)
     return p;
 }
 
-inline CCards sampleBus(int year)
+inline Payee sampleBus(int year)
 {
-    CCards p = samplePayee(year);
+    Payee p = samplePayee(year);
     p.PayeeType = QStringLiteral("BUS");
     p.BusPaymentType = QStringLiteral("Labour Hire");
     p.Gross = 20000;

@@ -17,17 +17,17 @@ const QString errorsMessage =
                    "need to be Updated to the top of the List for easy identification.");
 const QString noErrorsMessage = QStringLiteral("Completed - there were no errors.");
 
-Report reportOf(int year, std::initializer_list<CCards> payees)
+Report reportOf(int year, std::initializer_list<Payee> payees)
 {
     Report report;
     report.ReportYearNumber = year;
     report.ReportYear = QString::number(year);
-    for (const CCards &payee : payees)
+    for (const Payee &payee : payees)
         report.Payees.store(payee);
     return report;
 }
 
-CCards withID(CCards record, qint32 id)
+Payee withID(Payee record, qint32 id)
 {
     record.PayeeID = id;
     return record;
@@ -42,7 +42,7 @@ class TestCheckAll : public QObject
 private Q_SLOTS:
     void marksEachPayeeAndSortsByChecked()
     {
-        CCards oneLetter = withID(sampleEtp(2022), 2);
+        Payee oneLetter = withID(sampleEtp(2022), 2);
         oneLetter.Surname = QStringLiteral("X");
         Report report = reportOf(2022, {withID(sampleInb(2022), 1), oneLetter, withID(sampleBus(2022), 3)});
         ScriptedDialogs dialogs;
@@ -78,7 +78,7 @@ private Q_SLOTS:
         QFETCH(QString, ignoreWarnings);
         QFETCH(int, gross);
         QFETCH(QString, checked);
-        CCards payee = sampleInb(2022);
+        Payee payee = sampleInb(2022);
         payee.Surname = QStringLiteral("X");
         payee.TaxWithheld = 5;
         payee.Gross = gross;
@@ -94,7 +94,7 @@ private Q_SLOTS:
 
     void failureChangesOnlyChecked()
     {
-        CCards payee = sampleInb(2022);
+        Payee payee = sampleInb(2022);
         payee.Surname = QString();
         payee.FirstName = QStringLiteral("  Jo   Anne ");
         payee.TFN = QStringLiteral("123 456 782");
@@ -103,14 +103,14 @@ private Q_SLOTS:
         ScriptedDialogs dialogs;
         PayeeListSort sort;
         CheckAll(report, dialogs, sort);
-        CCards expected = payee;
+        Payee expected = payee;
         expected.Checked = QStringLiteral("Error");
         QCOMPARE(*report.Payees.find(1), expected);
     }
 
     void successWritesBackTidied()
     {
-        CCards inb = sampleInb(2022);
+        Payee inb = sampleInb(2022);
         inb.FirstName = QStringLiteral("  Jo   Anne ");
         inb.TFN = QStringLiteral("123 456 782");
         inb.Country = QStringLiteral("australia");
@@ -120,9 +120,9 @@ private Q_SLOTS:
         inb.FbtExempt.clear();
         inb.IgnoreWarnings = QStringLiteral("Yes");
         inb.DataSource = QStringLiteral(" Tab Delimited Import ");
-        CCards bus = withID(sampleBus(2022), 2);
+        Payee bus = withID(sampleBus(2022), 2);
         bus.ABN = QStringLiteral("51 824 753 556");
-        CCards voluntary = withID(sampleBus(2022), 3);
+        Payee voluntary = withID(sampleBus(2022), 3);
         voluntary.BusPaymentType = QStringLiteral("Voluntary Agreement");
         voluntary.ABN = QStringLiteral("51 824 753 556");
         Report report = reportOf(2022, {inb, bus, voluntary});
@@ -131,7 +131,7 @@ private Q_SLOTS:
         QCOMPARE(CheckAll(report, dialogs, sort).ErrorCount, 0);
         QCOMPARE(dialogs.messages(), QStringList{noErrorsMessage});
 
-        CCards expected = inb;
+        Payee expected = inb;
         expected.FirstName = QStringLiteral("Jo Anne");
         expected.TFN = QStringLiteral("123456782");
         expected.Country = QStringLiteral("AUSTRALIA");
@@ -149,7 +149,7 @@ private Q_SLOTS:
 
     void empdupeFileOnlyIsHonoured()
     {
-        CCards payee = sampleInb(2022);
+        Payee payee = sampleInb(2022);
         payee.Allowance1Amount = 300;
         payee.Allowance1Name = QStringLiteral("Car");
         Report report = reportOf(2022, {payee});
@@ -163,7 +163,7 @@ private Q_SLOTS:
 
     void unknownTypeIsMarkedError()
     {
-        CCards odd = withID(sampleInb(2022), 7);
+        Payee odd = withID(sampleInb(2022), 7);
         odd.PayeeType = QStringLiteral("XYZ");
         odd.Checked = QStringLiteral("Yes");
         Report report = reportOf(2022, {withID(sampleInb(2022), 1), odd});
@@ -189,7 +189,7 @@ private Q_SLOTS:
         QCOMPARE(sort.column(), PayeeListSort::PayeeIDColumn);
         QCOMPARE(dialogs.messages(), QStringList{QStringLiteral("There are no Payees to Check.")});
 
-        CCards odd = sampleInb(2022);
+        Payee odd = sampleInb(2022);
         odd.PayeeType.clear();
         Report onlyUnknown = reportOf(2022, {odd});
         ScriptedDialogs second;
@@ -202,7 +202,7 @@ private Q_SLOTS:
 
     void noAbnMessageInCheckAll()
     {
-        CCards payee = sampleBus(2022);
+        Payee payee = sampleBus(2022);
         payee.BusPaymentType = QStringLiteral("Voluntary Agreement");
         payee.ABN = QStringLiteral("+5182475355");
         Report report = reportOf(2022, {payee});

@@ -36,9 +36,9 @@ private Q_SLOTS:
         Report report;
         report.ReportYearNumber = year;
         report.EmpdupeFileOnly() = empdupeFileOnly ? 1 : 0;
-        QList<CCards> originals;
+        QList<Payee> originals;
         for (int i = 0; i < 400; ++i) {
-            CCards p = breaker.brokenSample(i);
+            Payee p = breaker.brokenSample(i);
             if (p.PayeeID == 1 || report.Payees.contains(p.PayeeID))
                 p.PayeeID = 1000 + i;
             report.Payees.store(p);
@@ -50,8 +50,8 @@ private Q_SLOTS:
 
         const CheckAllOracle oracle(year, empdupeFileOnly);
         int passed = 0;
-        for (const CCards &original : originals) {
-            const CCards &checked = *report.Payees.find(original.PayeeID);
+        for (const Payee &original : originals) {
+            const Payee &checked = *report.Payees.find(original.PayeeID);
             const bool expected = oracle.passes(original);
             if ((checked.Checked == u"Yes") != expected) {
                 QFAIL(qPrintable(QStringLiteral("Payee %1 (%2): Check All says %3")
@@ -62,7 +62,7 @@ private Q_SLOTS:
                 ++passed;
                 QCOMPARE(checked, oracle.tidied(original));
             } else {
-                CCards unchanged = original;
+                Payee unchanged = original;
                 unchanged.Checked = QStringLiteral("Error");
                 QCOMPARE(checked, unchanged);
             }

@@ -1,5 +1,5 @@
 #include "FindingText.h"
-#include "checks/CCharCheck.h"
+#include "checks/CharacterSet.h"
 #include "checks/FieldRules.h"
 #include "support/ScriptedDialogs.h"
 
@@ -16,7 +16,7 @@ class TestFieldRules : public QObject
 private Q_SLOTS:
     void charSetsHoldTheirCharacters()
     {
-        const CCharCheck &text = CCharCheck::TextCharSet();
+        const CharacterSet &text = CharacterSet::TextCharSet();
         QCOMPARE(text.characters().size(), 26 * 2 + 1 + 10 + 30);
         QVERIFY(!text.Contains(u'.'));
         QVERIFY(!text.Contains(u'"'));
@@ -24,15 +24,15 @@ private Q_SLOTS:
             if (c)
                 QVERIFY(text.Contains(c));
         }
-        QCOMPARE(CCharCheck::PhoneCharSet().characters(), QByteArray(" 0123456789+()-"));
-        QVERIFY(CCharCheck::FileRefCharSet().Contains(u'"'));
-        QVERIFY(!CCharCheck::FileRefCharSet().Contains(u'.'));
-        QVERIFY(!CCharCheck::FileRefCharSet().Contains(u'@'));
+        QCOMPARE(CharacterSet::PhoneCharSet().characters(), QByteArray(" 0123456789+()-"));
+        QVERIFY(CharacterSet::FileRefCharSet().Contains(u'"'));
+        QVERIFY(!CharacterSet::FileRefCharSet().Contains(u'.'));
+        QVERIFY(!CharacterSet::FileRefCharSet().Contains(u'@'));
     }
 
     void addRangeSkipsPresentCodesAndEmptyRanges()
     {
-        CCharCheck set;
+        CharacterSet set;
         set.AddRange('c', 'e');
         set.AddRange('a', 'd');
         set.AddRange('z', 'y');
@@ -60,7 +60,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(int, start);
         QFETCH(int, position);
-        QCOMPARE(int(CCharCheck::TextCharSet().FindInvalidChar(text, start)), position);
+        QCOMPARE(int(CharacterSet::TextCharSet().FindInvalidChar(text, start)), position);
     }
 
     void tidying_data()

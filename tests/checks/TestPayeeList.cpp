@@ -131,7 +131,8 @@ private Q_SLOTS:
     // codes: the whole sort agrees with a stable sort by the locale-aware comparison.
     void textColumnFollowsLocaleOrder()
     {
-        const QStringList texts = {"b", "C", "a", "B", "c", "A", "Zed", "zed", "Éclair", "eclair", "b-c", "bc"};
+        const QStringList texts = {"b",   "C",   "a",      "B",      "c",   "A",
+                                   "Zed", "zed", "Éclair", "eclair", "b-c", "bc"};
         QList<QStringList> rows;
         for (int i = 0; i < 200; ++i)
             rows.append({QString::number(i), texts.at((i * 5) % texts.size())});
@@ -232,12 +233,12 @@ private Q_SLOTS:
 
     void rowTexts()
     {
-        CCards inb = sampleInb(2022);
+        Payee inb = sampleInb(2022);
         inb.PayeeID = 42;
         inb.PayrollNo = QStringLiteral("E7");
         inb.Checked = QStringLiteral("Yes");
         QCOMPARE(payeeListRow(inb), (QStringList{"42", "E7", "INB", "Smith", "Jane", "123 456 782", "Yes"}));
-        CCards voluntary = sampleBus(2022);
+        Payee voluntary = sampleBus(2022);
         voluntary.BusPaymentType = QStringLiteral("Voluntary Agreement");
         voluntary.ABN = QStringLiteral("51824753556");
         QCOMPARE(shownIdentifier(voluntary), QStringLiteral("51 824 753 556"));

@@ -8,13 +8,13 @@
 
 #include <functional>
 
-Q_DECLARE_METATYPE(tallyfen::CCards)
+Q_DECLARE_METATYPE(tallyfen::Payee)
 
 namespace tallyfen {
 
 namespace {
 
-CCards with(CCards record, const std::function<void(CCards &)> &change)
+Payee with(Payee record, const std::function<void(Payee &)> &change)
 {
     change(record);
     return record;
@@ -22,7 +22,7 @@ CCards with(CCards record, const std::function<void(CCards &)> &change)
 
 void addColumns()
 {
-    QTest::addColumn<CCards>("record");
+    QTest::addColumn<Payee>("record");
     QTest::addColumn<int>("year");
     QTest::addColumn<bool>("empdupeFileOnly");
     QTest::addColumn<QString>("findings");
@@ -38,7 +38,7 @@ private:
     // Runs the rule set of the record's type in the Check All form.
     void compareFindings()
     {
-        QFETCH(CCards, record);
+        QFETCH(Payee, record);
         QFETCH(int, year);
         QFETCH(bool, empdupeFileOnly);
         QFETCH(QString, findings);
@@ -52,66 +52,65 @@ private Q_SLOTS:
     void inbRules_data()
     {
         addColumns();
-        const CCards inb = sampleInb(2022);
+        const Payee inb = sampleInb(2022);
         QTest::newRow("sample") << inb << 2022 << false << "";
-        QTest::newRow("TFN empty") << with(inb, [](CCards &p) { p.TFN = " "; }) << 2022 << false << "TFN:E";
-        QTest::newRow("TFN zeros") << with(inb, [](CCards &p) { p.TFN = "000 000 000"; }) << 2022 << false
+        QTest::newRow("TFN empty") << with(inb, [](Payee &p) { p.TFN = " "; }) << 2022 << false << "TFN:E";
+        QTest::newRow("TFN zeros") << with(inb, [](Payee &p) { p.TFN = "000 000 000"; }) << 2022 << false
                                    << "TFN:W";
-        QTest::newRow("TFN short") << with(inb, [](CCards &p) { p.TFN = "1234"; }) << 2022 << false
-                                   << "TFN:W";
-        QTest::newRow("TFN long") << with(inb, [](CCards &p) { p.TFN = "1234567820"; }) << 2022 << false
+        QTest::newRow("TFN short") << with(inb, [](Payee &p) { p.TFN = "1234"; }) << 2022 << false << "TFN:W";
+        QTest::newRow("TFN long") << with(inb, [](Payee &p) { p.TFN = "1234567820"; }) << 2022 << false
                                   << "TFN:W";
-        QTest::newRow("TFN grouped") << with(inb, [](CCards &p) { p.TFN = "123 456 782"; }) << 2022 << false
+        QTest::newRow("TFN grouped") << with(inb, [](Payee &p) { p.TFN = "123 456 782"; }) << 2022 << false
                                      << "";
-        const CCards holiday = with(inb, [](CCards &p) { p.IncomeType = "Working Holiday Maker"; });
-        QTest::newRow("holiday maker 2016") << with(holiday, [](CCards &p) {
+        const Payee holiday = with(inb, [](Payee &p) { p.IncomeType = "Working Holiday Maker"; });
+        QTest::newRow("holiday maker 2016") << with(holiday, [](Payee &p) {
             p.StartYear = "2015";
             p.EndYear = "2016";
         }) << 2016 << false << "IncomeType:E";
-        QTest::newRow("holiday maker 2017") << with(holiday, [](CCards &p) {
+        QTest::newRow("holiday maker 2017") << with(holiday, [](Payee &p) {
             p.StartYear = "2016";
             p.EndYear = "2017";
         }) << 2017 << false << "";
         QTest::newRow("income type unknown")
-            << with(inb, [](CCards &p) { p.IncomeType = "Wages"; }) << 2022 << false << "IncomeType:E";
+            << with(inb, [](Payee &p) { p.IncomeType = "Wages"; }) << 2022 << false << "IncomeType:E";
         QTest::newRow("surname of one letter")
-            << with(inb, [](CCards &p) { p.Surname = "X"; }) << 2022 << false << "Surname:W";
+            << with(inb, [](Payee &p) { p.Surname = "X"; }) << 2022 << false << "Surname:W";
         QTest::newRow("birth year 2012")
-            << with(inb, [](CCards &p) { p.DobYear = "2012"; }) << 2022 << false << "DobYear:W";
+            << with(inb, [](Payee &p) { p.DobYear = "2012"; }) << 2022 << false << "DobYear:W";
         QTest::newRow("birth year 2019 INB")
-            << with(inb, [](CCards &p) { p.DobYear = "2019"; }) << 2022 << false << "DobYear:W";
+            << with(inb, [](Payee &p) { p.DobYear = "2019"; }) << 2022 << false << "DobYear:W";
         QTest::newRow("two-digit birth year padded")
-            << with(inb, [](CCards &p) { p.DobYear = "85"; }) << 2022 << false << "DobYear:W";
-        QTest::newRow("29 Feb no year") << with(inb, [](CCards &p) {
+            << with(inb, [](Payee &p) { p.DobYear = "85"; }) << 2022 << false << "DobYear:W";
+        QTest::newRow("29 Feb no year") << with(inb, [](Payee &p) {
             p.DobDay = "29";
             p.DobMonth = "02";
             p.DobYear = "";
         }) << 2022 << false << "";
-        QTest::newRow("no address") << with(inb, [](CCards &p) { p.AddressLine1 = "  "; }) << 2022 << false
+        QTest::newRow("no address") << with(inb, [](Payee &p) { p.AddressLine1 = "  "; }) << 2022 << false
                                     << "AddressLine1:E";
         QTest::newRow("line 2 invalid")
-            << with(inb, [](CCards &p) { p.AddressLine2 = "P.O. Box"; }) << 2022 << false << "AddressLine2:E";
-        QTest::newRow("no suburb") << with(inb, [](CCards &p) { p.Suburb.clear(); }) << 2022 << false
+            << with(inb, [](Payee &p) { p.AddressLine2 = "P.O. Box"; }) << 2022 << false << "AddressLine2:E";
+        QTest::newRow("no suburb") << with(inb, [](Payee &p) { p.Suburb.clear(); }) << 2022 << false
                                    << "Suburb:E";
-        QTest::newRow("800 VIC") << with(inb, [](CCards &p) {
+        QTest::newRow("800 VIC") << with(inb, [](Payee &p) {
             p.Postcode = 800;
             p.State = "VIC";
         }) << 2022 << false << "Postcode:E";
-        QTest::newRow("800 NT") << with(inb, [](CCards &p) {
+        QTest::newRow("800 NT") << with(inb, [](Payee &p) {
             p.Postcode = 800;
             p.State = "NT";
         }) << 2022 << false << "";
-        QTest::newRow("overseas lower case") << with(inb, [](CCards &p) {
+        QTest::newRow("overseas lower case") << with(inb, [](Payee &p) {
             p.Postcode = 9999;
             p.State = "OTH";
             p.Country = "new zealand";
         }) << 2022 << false << "";
-        QTest::newRow("start before the year") << with(inb, [](CCards &p) {
+        QTest::newRow("start before the year") << with(inb, [](Payee &p) {
             p.StartDay = "30";
             p.StartMonth = "06";
             p.StartYear = "2021";
         }) << 2022 << false << "StartDay:E";
-        QTest::newRow("end before start") << with(inb, [](CCards &p) {
+        QTest::newRow("end before start") << with(inb, [](Payee &p) {
             p.StartDay = "01";
             p.StartMonth = "03";
             p.StartYear = "2022";
@@ -119,268 +118,268 @@ private Q_SLOTS:
             p.EndMonth = "02";
             p.EndYear = "2022";
         }) << 2022 << false << "EndDay:E";
-        QTest::newRow("no end date") << with(inb, [](CCards &p) {
+        QTest::newRow("no end date") << with(inb, [](Payee &p) {
             p.EndDay.clear();
             p.EndMonth.clear();
             p.EndYear.clear();
         }) << 2022 << false << "EndDay:E EndMonth:E EndYear:E";
         QTest::newRow("payroll number invalid")
-            << with(inb, [](CCards &p) { p.PayrollNo = "A.1"; }) << 2022 << false << "PayrollNo:E";
+            << with(inb, [](Payee &p) { p.PayrollNo = "A.1"; }) << 2022 << false << "PayrollNo:E";
         QTest::newRow("lump sum A without type")
-            << with(inb, [](CCards &p) { p.LumpSumA = 100; }) << 2022 << false << "LumpSumAType:E";
-        QTest::newRow("lump sum A typed R") << with(inb, [](CCards &p) {
+            << with(inb, [](Payee &p) { p.LumpSumA = 100; }) << 2022 << false << "LumpSumAType:E";
+        QTest::newRow("lump sum A typed R") << with(inb, [](Payee &p) {
             p.LumpSumA = 100;
             p.LumpSumAType = "R";
         }) << 2022 << false << "";
         QTest::newRow("type T without lump sum A")
-            << with(inb, [](CCards &p) { p.LumpSumAType = "T"; }) << 2022 << false << "LumpSumAType:E";
+            << with(inb, [](Payee &p) { p.LumpSumAType = "T"; }) << 2022 << false << "LumpSumAType:E";
         QTest::newRow("type outside the list without lump sum A")
-            << with(inb, [](CCards &p) { p.LumpSumAType = "X"; }) << 2022 << false << "LumpSumAType:E";
-        QTest::newRow("empty blank codes 2017") << with(sampleInb(2017), [](CCards &p) {
+            << with(inb, [](Payee &p) { p.LumpSumAType = "X"; }) << 2022 << false << "LumpSumAType:E";
+        QTest::newRow("empty blank codes 2017") << with(sampleInb(2017), [](Payee &p) {
             p.LumpSumAType.clear();
             p.FbtExempt.clear();
         }) << 2017 << false << "";
-        const CCards lumpSumE = with(inb, [](CCards &p) { p.LumpSumE = 2000; });
+        const Payee lumpSumE = with(inb, [](Payee &p) { p.LumpSumE = 2000; });
         QTest::newRow("accruals missing") << lumpSumE << 2022 << false << "LumpSumE:E";
         QTest::newRow("accruals missing, EMPDUPE only") << lumpSumE << 2022 << true << "";
-        QTest::newRow("accruals add up") << with(lumpSumE, [](CCards &p) {
+        QTest::newRow("accruals add up") << with(lumpSumE, [](Payee &p) {
             p.AccruedYearMinus2 = 1500;
             p.AccruedBeforeYearMinus3 = 500;
         }) << 2022 << false << "";
-        QTest::newRow("accruals overflow 32 bits") << with(inb, [](CCards &p) {
+        QTest::newRow("accruals overflow 32 bits") << with(inb, [](Payee &p) {
             p.AccruedYearMinus2 = 2147483647;
             p.AccruedYearMinus3 = 2147483647;
             p.AccruedBeforeYearMinus3 = 2;
         }) << 2022 << false << "AccruedYearMinus2:E AccruedYearMinus3:E LumpSumE:E";
-        const CCards sampleIn2016 = sampleInb(2016);
-        QTest::newRow("lump sum E 1199 in 2016") << with(sampleIn2016, [](CCards &p) {
+        const Payee sampleIn2016 = sampleInb(2016);
+        QTest::newRow("lump sum E 1199 in 2016") << with(sampleIn2016, [](Payee &p) {
             p.LumpSumE = 1199;
             p.AccruedYearMinus2 = 1199;
         }) << 2016 << true << "LumpSumE:E";
-        QTest::newRow("lump sum E 1200 in 2016") << with(sampleIn2016, [](CCards &p) {
+        QTest::newRow("lump sum E 1200 in 2016") << with(sampleIn2016, [](Payee &p) {
             p.LumpSumE = 1200;
             p.AccruedYearMinus2 = 1200;
         }) << 2016 << false << "";
         QTest::newRow("lump sum E 399 in 2015")
-            << with(sampleInb(2015), [](CCards &p) { p.LumpSumE = 399; }) << 2015 << true << "LumpSumE:E";
+            << with(sampleInb(2015), [](Payee &p) { p.LumpSumE = 399; }) << 2015 << true << "LumpSumE:E";
         QTest::newRow("lump sum E 400 in 2015")
-            << with(sampleInb(2015), [](CCards &p) { p.LumpSumE = 400; }) << 2015 << true << "";
-        const CCards allowance = with(inb, [](CCards &p) {
+            << with(sampleInb(2015), [](Payee &p) { p.LumpSumE = 400; }) << 2015 << true << "";
+        const Payee allowance = with(inb, [](Payee &p) {
             p.Allowance1Amount = 100;
             p.Allowance1Name = "Car";
         });
         QTest::newRow("allowances short of the total") << allowance << 2022 << false << "TotalAllowances:E";
         QTest::newRow("allowances short, EMPDUPE only") << allowance << 2022 << true << "";
         QTest::newRow("allowances add up")
-            << with(allowance, [](CCards &p) { p.TotalAllowances = 100; }) << 2022 << false << "";
-        QTest::newRow("allowance without name") << with(allowance, [](CCards &p) {
+            << with(allowance, [](Payee &p) { p.TotalAllowances = 100; }) << 2022 << false << "";
+        QTest::newRow("allowance without name") << with(allowance, [](Payee &p) {
             p.TotalAllowances = 100;
             p.Allowance1Name.clear();
         }) << 2022 << false << "Allowance1Amount:E";
         QTest::newRow("allowance name without amount")
-            << with(inb, [](CCards &p) { p.Allowance3Name = "Tools"; }) << 2022 << false
+            << with(inb, [](Payee &p) { p.Allowance3Name = "Tools"; }) << 2022 << false
             << "Allowance3Amount:E";
         QTest::newRow("union fees without name")
-            << with(inb, [](CCards &p) { p.UnionFeesAmount = 50; }) << 2022 << false << "UnionFeesName:E";
+            << with(inb, [](Payee &p) { p.UnionFeesAmount = 50; }) << 2022 << false << "UnionFeesName:E";
         QTest::newRow("union fees without name, EMPDUPE only")
-            << with(inb, [](CCards &p) { p.UnionFeesAmount = 50; }) << 2022 << true << "";
+            << with(inb, [](Payee &p) { p.UnionFeesAmount = 50; }) << 2022 << true << "";
         QTest::newRow("union name without fees, EMPDUPE only")
-            << with(inb, [](CCards &p) { p.UnionFeesName = "AWU"; }) << 2022 << true << "UnionFeesName:E";
+            << with(inb, [](Payee &p) { p.UnionFeesName = "AWU"; }) << 2022 << true << "UnionFeesName:E";
         QTest::newRow("original or amended")
-            << with(inb, [](CCards &p) { p.OriginalAmended = "X"; }) << 2022 << false << "OriginalAmended:E";
+            << with(inb, [](Payee &p) { p.OriginalAmended = "X"; }) << 2022 << false << "OriginalAmended:E";
         QTest::newRow("RFBT without exemption choice")
-            << with(inb, [](CCards &p) { p.RFBT = 5000; }) << 2022 << false << "FbtExempt:E";
-        QTest::newRow("RFBT exempt Y") << with(inb, [](CCards &p) {
+            << with(inb, [](Payee &p) { p.RFBT = 5000; }) << 2022 << false << "FbtExempt:E";
+        QTest::newRow("RFBT exempt Y") << with(inb, [](Payee &p) {
             p.RFBT = 5000;
             p.FbtExempt = "Y";
         }) << 2022 << false << "";
         QTest::newRow("exemption choice without RFBT")
-            << with(inb, [](CCards &p) { p.FbtExempt = "N"; }) << 2022 << false << "FbtExempt:E";
+            << with(inb, [](Payee &p) { p.FbtExempt = "N"; }) << 2022 << false << "FbtExempt:E";
         QTest::newRow("exemption choice forced blank before 2017")
-            << with(sampleInb(2016), [](CCards &p) { p.FbtExempt = "N"; }) << 2016 << false << "";
+            << with(sampleInb(2016), [](Payee &p) { p.FbtExempt = "N"; }) << 2016 << false << "";
         QTest::newRow("negative RFBT")
-            << with(inb, [](CCards &p) { p.RFBT = -5; }) << 2022 << false << "RFBT:E";
-        QTest::newRow("RFBT 3772 in 2022") << with(inb, [](CCards &p) {
+            << with(inb, [](Payee &p) { p.RFBT = -5; }) << 2022 << false << "RFBT:E";
+        QTest::newRow("RFBT 3772 in 2022") << with(inb, [](Payee &p) {
             p.RFBT = 3772;
             p.FbtExempt = "Y";
         }) << 2022 << false << "RFBT:W";
-        QTest::newRow("RFBT 3773 in 2022") << with(inb, [](CCards &p) {
+        QTest::newRow("RFBT 3773 in 2022") << with(inb, [](Payee &p) {
             p.RFBT = 3773;
             p.FbtExempt = "Y";
         }) << 2022 << false << "";
         QTest::newRow("RFBT 3773 in 2015")
-            << with(sampleInb(2015), [](CCards &p) { p.RFBT = 3773; }) << 2015 << false << "RFBT:W";
+            << with(sampleInb(2015), [](Payee &p) { p.RFBT = 3773; }) << 2015 << false << "RFBT:W";
         QTest::newRow("RFBT 3774 in 2015")
-            << with(sampleInb(2015), [](CCards &p) { p.RFBT = 3774; }) << 2015 << false << "";
-        QTest::newRow("RFBT 3920 in 2017") << with(sampleInb(2017), [](CCards &p) {
+            << with(sampleInb(2015), [](Payee &p) { p.RFBT = 3774; }) << 2015 << false << "";
+        QTest::newRow("RFBT 3920 in 2017") << with(sampleInb(2017), [](Payee &p) {
             p.RFBT = 3920;
             p.FbtExempt = "N";
         }) << 2017 << false << "RFBT:W";
         QTest::newRow("RFBT 100 in 2014")
-            << with(sampleInb(2014), [](CCards &p) { p.RFBT = 100; }) << 2014 << false << "";
+            << with(sampleInb(2014), [](Payee &p) { p.RFBT = 100; }) << 2014 << false << "";
         QTest::newRow("tax above taxable")
-            << with(inb, [](CCards &p) { p.TaxWithheld = 50005; }) << 2022 << false << "AmountValidation:W";
-        QTest::newRow("5% of lump sum B is taxable") << with(inb, [](CCards &p) {
+            << with(inb, [](Payee &p) { p.TaxWithheld = 50005; }) << 2022 << false << "AmountValidation:W";
+        QTest::newRow("5% of lump sum B is taxable") << with(inb, [](Payee &p) {
             p.TaxWithheld = 50005;
             p.LumpSumB = 100;
         }) << 2022 << false << "";
-        QTest::newRow("lump sum B 99 adds 4") << with(inb, [](CCards &p) {
+        QTest::newRow("lump sum B 99 adds 4") << with(inb, [](Payee &p) {
             p.TaxWithheld = 50005;
             p.LumpSumB = 99;
         }) << 2022 << false << "AmountValidation:W";
-        QTest::newRow("nothing reported") << with(inb, [](CCards &p) {
+        QTest::newRow("nothing reported") << with(inb, [](Payee &p) {
             p.TaxWithheld = 0;
             p.Gross = 0;
         }) << 2022 << false << "AmountValidation:W";
-        QTest::newRow("only lump sum D") << with(inb, [](CCards &p) {
+        QTest::newRow("only lump sum D") << with(inb, [](Payee &p) {
             p.TaxWithheld = 0;
             p.Gross = 0;
             p.LumpSumD = 500;
         }) << 2022 << false << "AmountValidation:W";
-        QTest::newRow("lump sum D and exempt income") << with(inb, [](CCards &p) {
+        QTest::newRow("lump sum D and exempt income") << with(inb, [](Payee &p) {
             p.TaxWithheld = 0;
             p.Gross = 0;
             p.LumpSumD = 500;
             p.ExemptForeignIncome = 700;
         }) << 2022 << false << "AmountValidation:W";
-        QTest::newRow("only exempt income") << with(inb, [](CCards &p) {
+        QTest::newRow("only exempt income") << with(inb, [](Payee &p) {
             p.TaxWithheld = 0;
             p.Gross = 0;
             p.ExemptForeignIncome = 700;
         }) << 2022 << false << "AmountValidation:W";
-        QTest::newRow("only RESC") << with(inb, [](CCards &p) {
+        QTest::newRow("only RESC") << with(inb, [](Payee &p) {
             p.TaxWithheld = 0;
             p.Gross = 0;
             p.RESC = 700;
         }) << 2022 << false << "";
         QTest::newRow("gross 999999")
-            << with(inb, [](CCards &p) { p.Gross = 999999; }) << 2022 << false << "Gross:A";
-        QTest::newRow("RESC 999999") << with(inb, [](CCards &p) { p.RESC = 999999; }) << 2022 << false
+            << with(inb, [](Payee &p) { p.Gross = 999999; }) << 2022 << false << "Gross:A";
+        QTest::newRow("RESC 999999") << with(inb, [](Payee &p) { p.RESC = 999999; }) << 2022 << false
                                      << "RESC:A";
         QTest::newRow("other income 999999 is not checked")
-            << with(inb, [](CCards &p) { p.OtherIncome = 999999; }) << 2022 << false << "";
+            << with(inb, [](Payee &p) { p.OtherIncome = 999999; }) << 2022 << false << "";
         QTest::newRow("eight characters")
-            << with(inb, [](CCards &p) { p.Gross = 99999999; }) << 2022 << false << "";
+            << with(inb, [](Payee &p) { p.Gross = 99999999; }) << 2022 << false << "";
         QTest::newRow("nine characters")
-            << with(inb, [](CCards &p) { p.Gross = 123456789; }) << 2022 << false << "Gross:E";
-        QTest::newRow("negative amount") << with(inb, [](CCards &p) {
+            << with(inb, [](Payee &p) { p.Gross = 123456789; }) << 2022 << false << "Gross:E";
+        QTest::newRow("negative amount") << with(inb, [](Payee &p) {
             p.CDEP = -1234567;
             p.TaxWithheld = 0;
         }) << 2022 << false << "CDEP:E";
         QTest::newRow("negative amount of the nil group")
-            << with(inb, [](CCards &p) { p.WorkplaceGiving = -1; }) << 2022 << false << "WorkplaceGiving:E";
-        QTest::newRow("largest amounts do not overflow") << with(inb, [](CCards &p) {
+            << with(inb, [](Payee &p) { p.WorkplaceGiving = -1; }) << 2022 << false << "WorkplaceGiving:E";
+        QTest::newRow("largest amounts do not overflow") << with(inb, [](Payee &p) {
             p.Gross = 2147483647;
             p.CDEP = 2147483647;
             p.TaxWithheld = 2147483647;
         }) << 2022 << false << "CDEP:E Gross:E TaxWithheld:E";
         QTest::newRow("Payee ID of ten characters")
-            << with(inb, [](CCards &p) { p.PayeeID = 1000000000; }) << 2022 << false << "PayeeID:E";
+            << with(inb, [](Payee &p) { p.PayeeID = 1000000000; }) << 2022 << false << "PayeeID:E";
     }
     void inbRules() { compareFindings(); }
 
     void etpRules_data()
     {
         addColumns();
-        const CCards etp = sampleEtp(2022);
+        const Payee etp = sampleEtp(2022);
         QTest::newRow("sample") << etp << 2022 << false << "";
         QTest::newRow("payment type X")
-            << with(etp, [](CCards &p) { p.EtpPaymentType = "X"; }) << 2022 << false << "EtpPaymentType:E";
-        QTest::newRow("negative tax free component") << with(etp, [](CCards &p) {
-            p.EtpTaxFreeComponent = -100;
-        }) << 2022 << false << "EtpTaxFreeComponent:E";
+            << with(etp, [](Payee &p) { p.EtpPaymentType = "X"; }) << 2022 << false << "EtpPaymentType:E";
+        QTest::newRow("negative tax free component")
+            << with(etp, [](Payee &p) { p.EtpTaxFreeComponent = -100; }) << 2022 << false
+            << "EtpTaxFreeComponent:E";
         QTest::newRow("TFN 987 654 321")
-            << with(etp, [](CCards &p) { p.TFN = "987 654 321"; }) << 2022 << false << "TFN:W";
-        QTest::newRow("tax above taxable") << with(etp, [](CCards &p) {
+            << with(etp, [](Payee &p) { p.TFN = "987 654 321"; }) << 2022 << false << "TFN:W";
+        QTest::newRow("tax above taxable") << with(etp, [](Payee &p) {
             p.TaxWithheld = 500;
             p.EtpTaxableComponent = 400;
         }) << 2022 << false << "AmountValidation:W";
-        QTest::newRow("tax equal to taxable") << with(etp, [](CCards &p) {
+        QTest::newRow("tax equal to taxable") << with(etp, [](Payee &p) {
             p.TaxWithheld = 400;
             p.EtpTaxableComponent = 400;
         }) << 2022 << false << "";
-        QTest::newRow("no taxable component") << with(etp, [](CCards &p) {
+        QTest::newRow("no taxable component") << with(etp, [](Payee &p) {
             p.TaxWithheld = 0;
             p.EtpTaxableComponent = 0;
             p.EtpTaxFreeComponent = 5000;
         }) << 2022 << false << "AmountValidation:W";
         QTest::newRow("birth year 2019")
-            << with(etp, [](CCards &p) { p.DobYear = "2019"; }) << 2022 << false << "DobYear:E";
+            << with(etp, [](Payee &p) { p.DobYear = "2019"; }) << 2022 << false << "DobYear:E";
         QTest::newRow("birth year 2012")
-            << with(etp, [](CCards &p) { p.DobYear = "2012"; }) << 2022 << false << "DobYear:W";
+            << with(etp, [](Payee &p) { p.DobYear = "2012"; }) << 2022 << false << "DobYear:W";
         QTest::newRow("birth year 2011")
-            << with(etp, [](CCards &p) { p.DobYear = "2011"; }) << 2022 << false << "";
-        QTest::newRow("29 Feb no year in Check All") << with(etp, [](CCards &p) {
+            << with(etp, [](Payee &p) { p.DobYear = "2011"; }) << 2022 << false << "";
+        QTest::newRow("29 Feb no year in Check All") << with(etp, [](Payee &p) {
             p.DobDay = "29";
             p.DobMonth = "2";
             p.DobYear = "0";
         }) << 2022 << false << "";
-        QTest::newRow("payment on 1 July of the year") << with(etp, [](CCards &p) {
+        QTest::newRow("payment on 1 July of the year") << with(etp, [](Payee &p) {
             p.PaymentDay = "01";
             p.PaymentMonth = "07";
             p.PaymentYear = "2022";
         }) << 2022 << false << "PaymentDay:E";
         QTest::newRow("no payment date")
-            << with(etp, [](CCards &p) { p.PaymentYear.clear(); }) << 2022 << false << "PaymentYear:E";
-        QTest::newRow("taxable 999999") << with(etp, [](CCards &p) { p.EtpTaxableComponent = 999999; })
-                                        << 2022 << false << "EtpTaxableComponent:A";
-        QTest::newRow("tax free too wide") << with(etp, [](CCards &p) { p.EtpTaxFreeComponent = 100000000; })
+            << with(etp, [](Payee &p) { p.PaymentYear.clear(); }) << 2022 << false << "PaymentYear:E";
+        QTest::newRow("taxable 999999") << with(etp, [](Payee &p) { p.EtpTaxableComponent = 999999; }) << 2022
+                                        << false << "EtpTaxableComponent:A";
+        QTest::newRow("tax free too wide") << with(etp, [](Payee &p) { p.EtpTaxFreeComponent = 100000000; })
                                            << 2022 << false << "EtpTaxFreeComponent:E";
-        QTest::newRow("original or amended") << with(etp, [](CCards &p) { p.OriginalAmended.clear(); })
-                                             << 2022 << false << "OriginalAmended:E";
+        QTest::newRow("original or amended")
+            << with(etp, [](Payee &p) { p.OriginalAmended.clear(); }) << 2022 << false << "OriginalAmended:E";
     }
     void etpRules() { compareFindings(); }
 
     void busRules_data()
     {
         addColumns();
-        const CCards bus = sampleBus(2022);
-        const CCards voluntary = with(bus, [](CCards &p) {
+        const Payee bus = sampleBus(2022);
+        const Payee voluntary = with(bus, [](Payee &p) {
             p.BusPaymentType = "Voluntary Agreement";
             p.TFN.clear();
             p.ABN = "51 824 753 556";
         });
         QTest::newRow("sample") << bus << 2022 << false << "";
         QTest::newRow("voluntary agreement") << voluntary << 2022 << false << "";
-        QTest::newRow("payment type unknown") << with(bus, [](CCards &p) { p.BusPaymentType = "Labour"; })
+        QTest::newRow("payment type unknown") << with(bus, [](Payee &p) { p.BusPaymentType = "Labour"; })
                                               << 2022 << false << "BusPaymentType:E";
         QTest::newRow("negative gross")
-            << with(bus, [](CCards &p) { p.Gross = -1; }) << 2022 << false << "AmountValidation:W Gross:E";
+            << with(bus, [](Payee &p) { p.Gross = -1; }) << 2022 << false << "AmountValidation:W Gross:E";
         QTest::newRow("ABN all zeros")
-            << with(voluntary, [](CCards &p) { p.ABN = "00 000 000 000"; }) << 2022 << false << "";
+            << with(voluntary, [](Payee &p) { p.ABN = "00 000 000 000"; }) << 2022 << false << "";
         QTest::newRow("ABN check digit")
-            << with(voluntary, [](CCards &p) { p.ABN = "51824753557"; }) << 2022 << false << "ABN:E";
+            << with(voluntary, [](Payee &p) { p.ABN = "51824753557"; }) << 2022 << false << "ABN:E";
         QTest::newRow("ABN of ten digits")
-            << with(voluntary, [](CCards &p) { p.ABN = "5182475355"; }) << 2022 << false << "ABN:E";
+            << with(voluntary, [](Payee &p) { p.ABN = "5182475355"; }) << 2022 << false << "ABN:E";
         QTest::newRow("ABN of twelve digits")
-            << with(voluntary, [](CCards &p) { p.ABN = "518247535560"; }) << 2022 << false << "ABN:E";
-        QTest::newRow("ABN empty") << with(voluntary, [](CCards &p) { p.ABN = " "; }) << 2022 << false
+            << with(voluntary, [](Payee &p) { p.ABN = "518247535560"; }) << 2022 << false << "ABN:E";
+        QTest::newRow("ABN empty") << with(voluntary, [](Payee &p) { p.ABN = " "; }) << 2022 << false
                                    << "ABN:E";
         QTest::newRow("TFN unused for ABN payees")
-            << with(voluntary, [](CCards &p) { p.TFN = "x"; }) << 2022 << false << "";
-        QTest::newRow("TFN empty") << with(bus, [](CCards &p) { p.TFN.clear(); }) << 2022 << false << "TFN:E";
-        QTest::newRow("TFN zeros") << with(bus, [](CCards &p) { p.TFN = "000 000 000"; }) << 2022 << false
+            << with(voluntary, [](Payee &p) { p.TFN = "x"; }) << 2022 << false << "";
+        QTest::newRow("TFN empty") << with(bus, [](Payee &p) { p.TFN.clear(); }) << 2022 << false << "TFN:E";
+        QTest::newRow("TFN zeros") << with(bus, [](Payee &p) { p.TFN = "000 000 000"; }) << 2022 << false
                                    << "TFN:W";
-        QTest::newRow("nothing reported") << with(bus, [](CCards &p) {
+        QTest::newRow("nothing reported") << with(bus, [](Payee &p) {
             p.Gross = 0;
             p.TaxWithheld = 0;
         }) << 2022 << false << "AmountValidation:W";
-        QTest::newRow("only RESC") << with(bus, [](CCards &p) {
+        QTest::newRow("only RESC") << with(bus, [](Payee &p) {
             p.Gross = 0;
             p.TaxWithheld = 0;
             p.RESC = 1;
         }) << 2022 << false << "";
         QTest::newRow("tax above gross")
-            << with(bus, [](CCards &p) { p.TaxWithheld = 20001; }) << 2022 << false << "AmountValidation:W";
+            << with(bus, [](Payee &p) { p.TaxWithheld = 20001; }) << 2022 << false << "AmountValidation:W";
         QTest::newRow("birth year 2019")
-            << with(bus, [](CCards &p) { p.DobYear = "2019"; }) << 2022 << false << "DobYear:E";
+            << with(bus, [](Payee &p) { p.DobYear = "2019"; }) << 2022 << false << "DobYear:E";
         QTest::newRow("birth year 2012")
-            << with(bus, [](CCards &p) { p.DobYear = "2012"; }) << 2022 << false << "DobYear:W";
-        QTest::newRow("RESC 999999") << with(bus, [](CCards &p) { p.RESC = 999999; }) << 2022 << false
+            << with(bus, [](Payee &p) { p.DobYear = "2012"; }) << 2022 << false << "DobYear:W";
+        QTest::newRow("RESC 999999") << with(bus, [](Payee &p) { p.RESC = 999999; }) << 2022 << false
                                      << "RESC:A";
         QTest::newRow("INB amounts are not BUS amounts")
-            << with(bus, [](CCards &p) { p.CDEP = 999999; }) << 2022 << false << "";
-        QTest::newRow("end before start") << with(bus, [](CCards &p) {
+            << with(bus, [](Payee &p) { p.CDEP = 999999; }) << 2022 << false << "";
+        QTest::newRow("end before start") << with(bus, [](Payee &p) {
             p.EndMonth = "05";
             p.EndDay = "01";
             p.StartMonth = "06";
@@ -391,7 +390,7 @@ private Q_SLOTS:
 
     void unknownTypeIsNotChecked()
     {
-        CCards record = sampleInb(2022);
+        Payee record = sampleInb(2022);
         record.PayeeType = QStringLiteral("inb");
         PayeeCheck check;
         QVERIFY(
@@ -451,7 +450,7 @@ private Q_SLOTS:
 
     void screenDiffersFromCheckAll()
     {
-        CCards record = sampleBus(2022);
+        Payee record = sampleBus(2022);
         record.DobDay = QStringLiteral("29");
         record.DobMonth = QStringLiteral("02");
         record.DobYear = QStringLiteral("0000");
@@ -486,7 +485,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, abn);
         QFETCH(bool, message);
-        CCards record = sampleBus(2022);
+        Payee record = sampleBus(2022);
         record.BusPaymentType = QStringLiteral("Voluntary Agreement");
         record.ABN = abn;
         ScriptedDialogs dialogs;
@@ -498,7 +497,7 @@ private Q_SLOTS:
 
     void findingsFollowTheRuleOrder()
     {
-        CCards record = sampleInb(2022);
+        Payee record = sampleInb(2022);
         record.OriginalAmended = QStringLiteral("Z");
         record.Surname.clear();
         record.TFN.clear();
@@ -516,7 +515,7 @@ private Q_SLOTS:
 
     void plausibilityMessages()
     {
-        CCards record = sampleInb(2022);
+        Payee record = sampleInb(2022);
         record.TaxWithheld = 0;
         record.Gross = 0;
         record.LumpSumD = 10;
@@ -534,7 +533,7 @@ private Q_SLOTS:
 
     void tidiedRecord()
     {
-        CCards record = sampleBus(2022);
+        Payee record = sampleBus(2022);
         record.Surname = QStringLiteral("  van   der  Berg ");
         record.TFN = QStringLiteral(" 123 456 782");
         record.ABN = QStringLiteral("51 824 753 556");

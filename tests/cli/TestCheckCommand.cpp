@@ -56,10 +56,10 @@ class TestCheckCommand : public QObject
         Report report;
         report.ReportYear = QStringLiteral("2022");
         report.ReportYearNumber = 2022;
-        CCards good = sampleInb(2022);
+        Payee good = sampleInb(2022);
         good.PayeeID = 20;
         good.Surname = QStringLiteral("  Brown  ");
-        CCards bad = sampleEtp(2022);
+        Payee bad = sampleEtp(2022);
         bad.PayeeID = 3;
         bad.Surname = QStringLiteral("X");
         report.Payees.store(good);

@@ -164,7 +164,7 @@ void TestCli::showJsonHasEveryItemAndPayee()
     report.ReportYear = QStringLiteral("2024");
     report.HighestPayeeID() = 30;
     for (qint32 id : {30, 4}) {
-        CCards payee;
+        Payee payee;
         payee.PayeeID = id;
         payee.Surname = QStringLiteral("S%1").arg(id);
         payee.TaxWithheld = -12;
@@ -205,7 +205,7 @@ void TestCli::saveAsBringsOldReportsUpToDate()
 {
     Report report;
     report.Payer[PayerName] = QStringLiteral("Old Payer");
-    CCards payee;
+    Payee payee;
     payee.PayeeID = 9;
     payee.Surname = QStringLiteral("Nine");
     report.Payees.store(payee);
@@ -299,7 +299,7 @@ void TestCli::saveOnAFullDiskKeepsOldFile()
         QSKIP("prlimit is not installed");
     Report report;
     for (qint32 id = 1; id <= 200; ++id) {
-        CCards payee;
+        Payee payee;
         payee.PayeeID = id;
         payee.Surname = QStringLiteral("A surname long enough to fill the file %1").arg(id);
         report.Payees.store(payee);
@@ -326,9 +326,9 @@ static QString livePayerList(const TestEnvironment &environment)
     return folder + u'/' + PayerList::fileName;
 }
 
-static CPayers acme(const QString &name)
+static PayerListEntry acme(const QString &name)
 {
-    CPayers payer;
+    PayerListEntry payer;
     payer.LegalName = name;
     payer.ABN = QStringLiteral("51824753556");
     payer.Branch = QStringLiteral("001");
@@ -448,7 +448,7 @@ void TestCli::partlyReadReportIsSavedOnlyWithYes()
     Report report;
     report.ReportYear = QStringLiteral("2024");
     report.ReportYearNumber = 2024;
-    CCards payee = sampleInb(2024);
+    Payee payee = sampleInb(2024);
     payee.PayeeID = 3;
     report.storePayee(payee);
     QString error;
@@ -485,7 +485,7 @@ void TestCli::importRecountsThePayees()
     report.ReportYearNumber = 2024;
     Report source = report;
     for (qint32 id = 1; id <= 11; ++id) {
-        CCards payee = sampleInb(2024);
+        Payee payee = sampleInb(2024);
         payee.PayeeID = id;
         payee.Checked = QStringLiteral("Yes");
         (id <= 8 ? report : source).storePayee(payee);
@@ -612,7 +612,7 @@ void TestCli::setSupplierFromAFileOrThePayer()
 
     // Same as Payer, then the street address and e-mail from the file.
     PayerList list;
-    CPayers payer = acme(QStringLiteral("ACME PTY LTD"));
+    PayerListEntry payer = acme(QStringLiteral("ACME PTY LTD"));
     payer.Suburb = QStringLiteral("SYDNEY");
     payer.State = QStringLiteral("NSW");
     payer.PCode = QStringLiteral("2000");
@@ -695,7 +695,7 @@ void TestCli::changeYear()
     report.Payer[PayerName] = QStringLiteral("ACME PTY LTD");
     ScriptedDialogs dialogs;
     QVERIFY(applyReportYear(report, QStringLiteral("2023"), dialogs));
-    for (CCards payee : {sampleInb(2023), sampleEtp(2023)}) {
+    for (Payee payee : {sampleInb(2023), sampleEtp(2023)}) {
         payee.PayeeID = qint32(report.offeredPayeeID());
         payee.Checked = QStringLiteral("Yes");
         report.storePayee(payee);
@@ -810,7 +810,7 @@ void TestCli::commandsLeaveTheDataFolderAlone()
 void TestCli::bureauFromNothingToLodgementFile()
 {
     PayerList list;
-    CPayers payer = acme(QStringLiteral("ACME PTY LTD"));
+    PayerListEntry payer = acme(QStringLiteral("ACME PTY LTD"));
     payer.Suburb = QStringLiteral("SYDNEY");
     payer.State = QStringLiteral("NSW");
     payer.PCode = QStringLiteral("2000");
@@ -824,7 +824,7 @@ void TestCli::bureauFromNothingToLodgementFile()
     Report source;
     source.ReportYear = QStringLiteral("2024");
     for (qint32 id : {7, 8}) {
-        CCards payee = sampleInb(2024);
+        Payee payee = sampleInb(2024);
         payee.PayeeID = id;
         source.storePayee(payee);
     }

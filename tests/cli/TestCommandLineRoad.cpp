@@ -60,8 +60,8 @@ class TestCommandLineRoad : public QObject
     {
         Report payroll;
         qint32 id = 1;
-        for (const CCards &payee : {sampleInb(2024), sampleInb(2024), sampleEtp(2024), sampleBus(2024)}) {
-            CCards numbered = payee;
+        for (const Payee &payee : {sampleInb(2024), sampleInb(2024), sampleEtp(2024), sampleBus(2024)}) {
+            Payee numbered = payee;
             numbered.PayeeID = id++;
             payroll.storePayee(numbered);
         }

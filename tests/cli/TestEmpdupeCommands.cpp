@@ -35,9 +35,9 @@ Run run(const QStringList &arguments)
     return {code, err};
 }
 
-CCards checkedPayee(qint32 id, const QString &type)
+Payee checkedPayee(qint32 id, const QString &type)
 {
-    CCards card;
+    Payee card;
     card.PayeeID = id;
     card.PayeeType = type;
     card.TFN = QStringLiteral("123456782");
@@ -202,7 +202,7 @@ void TestEmpdupeCommands::refusesReportNotReady()
     QFETCH(int, fault);
     QFETCH(QString, message);
     Report report = readyReport();
-    CCards second = *report.Payees.find(2);
+    Payee second = *report.Payees.find(2);
     switch (fault) {
     case 0:
         report.Payer[PayerName].clear();

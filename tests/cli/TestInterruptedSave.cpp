@@ -34,7 +34,7 @@ Report reportOf(int payees, const QString &surname)
     Report report;
     report.ReportYear = QStringLiteral("2022");
     for (qint32 id = 1; id <= payees; ++id) {
-        CCards payee;
+        Payee payee;
         payee.PayeeID = id;
         payee.PayeeType = QStringLiteral("INB");
         payee.Surname = surname + QString::number(id);

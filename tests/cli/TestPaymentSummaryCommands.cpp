@@ -34,9 +34,9 @@ Run cli(const QStringList &arguments)
     return {code, out, err};
 }
 
-CCards payee(qint32 id, const QString &type, const QString &firstName)
+Payee payee(qint32 id, const QString &type, const QString &firstName)
 {
-    CCards p;
+    Payee p;
     p.PayeeID = id;
     p.PayeeType = type;
     p.OriginalAmended = QStringLiteral("O");

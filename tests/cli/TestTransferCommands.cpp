@@ -140,7 +140,7 @@ private Q_SLOTS:
         writeFile("etp.txt", importFile({payeeLine(24, {{1, "8"}, {6, "Clean"}})}));
         QCOMPARE(run({"import", report, "--type", "ETP", path("etp.txt")}).code, 0);
         Report named = readReport("r.tlyf");
-        CCards payee = *named.Payees.find(8);
+        Payee payee = *named.Payees.find(8);
         payee.Surname = QStringLiteral("\u5f20");
         named.Payees.store(payee);
         QString error;
@@ -160,7 +160,7 @@ private Q_SLOTS:
         Report source;
         source.ReportYear = QStringLiteral("2018");
         source.ReportYearNumber = 2018;
-        CCards payee;
+        Payee payee;
         payee.PayeeID = 4;
         payee.PayeeType = QStringLiteral("INB");
         payee.Surname = QStringLiteral("Smith");

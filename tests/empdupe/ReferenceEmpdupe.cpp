@@ -66,7 +66,7 @@ QString Version(const Report &r)
     return y == 2017 ? QStringLiteral("FEMPA012.0") : QStringLiteral("FEMPA013.0");
 }
 
-QString IncomeCode(const CCards &p, int y)
+QString IncomeCode(const Payee &p, int y)
 {
     if (p.IncomeType == QLatin1String("Salary or Wages"))
         return QStringLiteral("S");
@@ -77,7 +77,7 @@ QString IncomeCode(const CCards &p, int y)
     return QStringLiteral("S");
 }
 
-QString BusCode(const CCards &p)
+QString BusCode(const Payee &p)
 {
     const QString &t = p.BusPaymentType;
     if (t == QLatin1String("Labour Hire"))
@@ -107,7 +107,7 @@ struct Fields
     QString tfn, dob, surname, first, second, line1, line2, suburb, state, postcode, country;
 };
 
-Fields fieldsOf(const CCards &p)
+Fields fieldsOf(const Payee &p)
 {
     return {Tfn(p.TFN),
             D(p.DobDay, p.DobMonth, p.DobYear),
@@ -122,7 +122,7 @@ Fields fieldsOf(const CCards &p)
             A(p.Country, 20)};
 }
 
-QString dinb(const Report &r, const CCards &p)
+QString dinb(const Report &r, const Payee &p)
 {
     const Fields f = fieldsOf(p);
     return QStringLiteral("628") + QStringLiteral("DINB") + IncomeCode(p, year(r)) + f.tfn + f.dob +
@@ -136,7 +136,7 @@ QString dinb(const Report &r, const CCards &p)
            (year(r) >= 2017 ? A(p.FbtExempt.left(1), 1) : S(1)) + S(274);
 }
 
-QString demp(const CCards &p)
+QString demp(const Payee &p)
 {
     const Fields f = fieldsOf(p);
     return QStringLiteral("628DEMP") + f.tfn + f.surname + f.first + f.second + f.line1 + f.line2 + f.suburb +
@@ -145,19 +145,19 @@ QString demp(const CCards &p)
            A(p.EtpPaymentType.left(1), 1) + A(p.OriginalAmended, 1) + S(380);
 }
 
-QString dlvpTfn(const CCards &p)
+QString dlvpTfn(const Payee &p)
 {
     return BusCode(p) == QLatin1String("003") ? QStringLiteral("000000000") : Tfn(p.TFN);
 }
 
-QString dlvpAbn(const CCards &p)
+QString dlvpAbn(const Payee &p)
 {
     const QString code = BusCode(p);
     return code == QLatin1String("003") || code == QLatin1String("000") ? A(p.ABN, 11)
                                                                         : QStringLiteral("00000000000");
 }
 
-QString dlvp(const CCards &p)
+QString dlvp(const Payee &p)
 {
     const Fields f = fieldsOf(p);
     return QStringLiteral("628DLVP") + BusCode(p) + dlvpTfn(p) + dlvpAbn(p) + f.dob + f.surname + f.first +

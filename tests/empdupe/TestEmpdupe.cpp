@@ -47,9 +47,9 @@ Report completeReport(int year = 2023)
     return report;
 }
 
-CCards payee(qint32 id, const QString &type)
+Payee payee(qint32 id, const QString &type)
 {
-    CCards card;
+    Payee card;
     card.PayeeID = id;
     card.PayeeType = type;
     card.TFN = QStringLiteral("123456782");
@@ -161,9 +161,9 @@ qint32 amount(QRandomGenerator &random)
     }
 }
 
-CCards randomPayee(QRandomGenerator &random, qint32 id, const QString &type)
+Payee randomPayee(QRandomGenerator &random, qint32 id, const QString &type)
 {
-    CCards p;
+    Payee p;
     p.PayeeID = id;
     p.PayeeType = type;
     p.IncomeType =
@@ -329,7 +329,7 @@ void TestEmpdupe::payeeTfnText()
     QFETCH(QString, tfn);
     QFETCH(QString, field);
     QCOMPARE(PayeeTfnText(tfn), field);
-    CCards card = payee(1, QStringLiteral("ETP"));
+    Payee card = payee(1, QStringLiteral("ETP"));
     card.TFN = tfn;
     QCOMPARE(::field(demp(card).record, 8, 9), field);
 }
@@ -353,7 +353,7 @@ void TestEmpdupe::incomeTypeCode()
     QFETCH(int, year);
     QFETCH(QString, code);
     const Report report = completeReport(year);
-    CCards card = payee(1, QStringLiteral("INB"));
+    Payee card = payee(1, QStringLiteral("INB"));
     card.IncomeType = incomeType;
     QCOMPARE(field(dinb(report, card).record, 8, 1), code);
 }
@@ -392,7 +392,7 @@ void TestEmpdupe::busIdentifiers()
     QFETCH(QString, code);
     QFETCH(QString, tfn);
     QFETCH(QString, abn);
-    CCards card = payee(1, QStringLiteral("BUS"));
+    Payee card = payee(1, QStringLiteral("BUS"));
     card.BusPaymentType = paymentType;
     card.ABN = QStringLiteral("83914571673");
     const EmpdupeRecord record = dlvp(card).record;
@@ -405,7 +405,7 @@ void TestEmpdupe::busIdentifiers()
 void TestEmpdupe::everyFieldKeepsItsWidth()
 {
     const Report report = completeReport();
-    CCards card = payee(1, QStringLiteral("INB"));
+    Payee card = payee(1, QStringLiteral("INB"));
     card.DobDay = QStringLiteral("7");
     card.DobMonth = QStringLiteral("3");
     card.DobYear = QStringLiteral("85");
@@ -486,7 +486,7 @@ void TestEmpdupe::headerRecords()
 
 void TestEmpdupe::yearDependentFields()
 {
-    CCards card = payee(1, QStringLiteral("INB"));
+    Payee card = payee(1, QStringLiteral("INB"));
     card.FbtExempt = QStringLiteral("Y");
     const Report before = completeReport(2016);
     const Report from2017 = completeReport(2017);
@@ -536,16 +536,16 @@ void TestEmpdupe::randomReportsMatchReference()
 void TestEmpdupe::payeeOrderAndNumbering()
 {
     Report report = completeReport();
-    CCards etp = payee(1, QStringLiteral("ETP"));
+    Payee etp = payee(1, QStringLiteral("ETP"));
     etp.Surname = QStringLiteral("One");
-    CCards inb2 = payee(2, QStringLiteral("INB"));
+    Payee inb2 = payee(2, QStringLiteral("INB"));
     inb2.Surname = QStringLiteral("Two");
-    CCards bus = payee(3, QStringLiteral("BUS"));
+    Payee bus = payee(3, QStringLiteral("BUS"));
     bus.Surname = QStringLiteral("Three");
-    CCards inb4 = payee(4, QStringLiteral("INB"));
+    Payee inb4 = payee(4, QStringLiteral("INB"));
     inb4.Surname = QStringLiteral("Four");
-    CCards other = payee(5, QStringLiteral("inb"));
-    for (const CCards &card : {bus, inb4, etp, other, inb2})
+    Payee other = payee(5, QStringLiteral("inb"));
+    for (const Payee &card : {bus, inb4, etp, other, inb2})
         report.storePayee(card);
 
     QTemporaryDir dir;
@@ -634,7 +634,7 @@ void TestEmpdupe::summaryValuesKeepRecordPadding()
 {
     Report report = completeReport();
     report.Supplier[SupplierEmail] = QStringLiteral("pay@acme.com.au");
-    CCards card = payee(1, QStringLiteral("INB"));
+    Payee card = payee(1, QStringLiteral("INB"));
     card.Gross = 12345;
     report.storePayee(card);
     QTemporaryDir dir;
@@ -657,7 +657,7 @@ void TestEmpdupe::totalsBeyond32Bits()
 {
     Report report = completeReport();
     for (qint32 id = 1; id <= 60; ++id) {
-        CCards card = payee(id, id % 3 == 0 ? QStringLiteral("ETP") : QStringLiteral("INB"));
+        Payee card = payee(id, id % 3 == 0 ? QStringLiteral("ETP") : QStringLiteral("INB"));
         card.Gross = 99999999;
         card.EtpTaxableComponent = 99999999;
         card.TaxWithheld = 99999999;
@@ -729,7 +729,7 @@ void TestEmpdupe::inbOnly2012()
 void TestEmpdupe::nonAsciiFileIsNotWritten()
 {
     Report report = completeReport();
-    CCards card = payee(1, QStringLiteral("INB"));
+    Payee card = payee(1, QStringLiteral("INB"));
     card.Surname = QStringLiteral("Zoë");
     report.storePayee(card);
     QTemporaryDir dir;
@@ -828,27 +828,27 @@ void TestEmpdupe::summaryNotCreated()
 void TestEmpdupe::reportTotals()
 {
     Report report = completeReport();
-    CCards inb = payee(1, QStringLiteral("INB"));
+    Payee inb = payee(1, QStringLiteral("INB"));
     inb.Gross = 1000;
     inb.TotalAllowances = 50;
     inb.TaxWithheld = 200;
     inb.RFBT = 7;
     inb.RESC = 11;
     inb.CDEP = 999;
-    CCards unchecked = inb;
+    Payee unchecked = inb;
     unchecked.PayeeID = 2;
     unchecked.Checked = QStringLiteral("Error");
-    CCards etp = payee(3, QStringLiteral("ETP"));
+    Payee etp = payee(3, QStringLiteral("ETP"));
     etp.EtpTaxableComponent = 3000;
     etp.EtpTaxFreeComponent = 400;
     etp.TaxWithheld = 600;
-    CCards bus = payee(4, QStringLiteral("BUS"));
+    Payee bus = payee(4, QStringLiteral("BUS"));
     bus.Gross = 5000;
     bus.TaxWithheld = 1000;
     bus.RESC = 13;
-    CCards other = payee(5, QStringLiteral("Bus"));
+    Payee other = payee(5, QStringLiteral("Bus"));
     other.Gross = 123456;
-    for (const CCards &card : {inb, unchecked, etp, bus, other})
+    for (const Payee &card : {inb, unchecked, etp, bus, other})
         report.storePayee(card);
 
     const ReportTotals totals = ShowReportTotals(report);

@@ -222,11 +222,11 @@ private Q_SLOTS:
         report.Payer[PayerABN] = QStringLiteral("53004085616");
         report.Payer[PayerBranch] = QStringLiteral("001");
         report.Payer[PayerPhone] = QStringLiteral("02 9999 0000");
-        QList<CCards> payees;
+        QList<Payee> payees;
         const QStringList types{"BUS", "INB", "ETP", "BUS", "INB", "BUS"};
         const QStringList busTypes{"Labour Hire", "Voluntary Agreement", "PS Attributed Income"};
         for (int i = 0; i < types.size(); ++i) {
-            CCards p;
+            Payee p;
             p.PayeeID = 10 + i * 7;
             p.PayeeType = types[i];
             p.Checked = QStringLiteral("Yes");
@@ -296,14 +296,14 @@ private Q_SLOTS:
                                 "(*.A03)|*.A03|All Files (*.*)|*.*||"));
 
         // The file holds INB payees first, then ETP, then BUS, and the load numbers them 1, 2, 3...
-        QList<CCards> inFileOrder;
+        QList<Payee> inFileOrder;
         for (const char *type : {"INB", "ETP", "BUS"})
-            for (const CCards &p : payees)
+            for (const Payee &p : payees)
                 if (p.PayeeType == QLatin1String(type))
                     inFileOrder.append(p);
         QCOMPARE(loaded.Payees.count(), 6);
         int id = 1;
-        for (CCards want : inFileOrder) {
+        for (Payee want : inFileOrder) {
             want.PayeeID = id++;
             want.DataSource = QStringLiteral("Loaded from existing EMPDUPE");
             want.Checked.clear();
@@ -375,7 +375,7 @@ private Q_SLOTS:
                  Outcome::Done);
         QCOMPARE(dialogs.messages(), (QStringList{unknown("DXYZ"), extracted}));
 
-        const CCards &inb = *report.Payees.find(1);
+        const Payee &inb = *report.Payees.find(1);
         QCOMPARE(inb.PayeeType, QStringLiteral("INB"));
         QCOMPARE(inb.IncomeType, QStringLiteral("Salary or Wages"));
         QCOMPARE(inb.TFN, QStringLiteral("12345678"));
@@ -403,7 +403,7 @@ private Q_SLOTS:
         QCOMPARE(inb.LumpSumAType, QStringLiteral("R"));
         QCOMPARE(inb.FbtExempt, QStringLiteral("Y"));
 
-        const CCards &etp = *report.Payees.find(2);
+        const Payee &etp = *report.Payees.find(2);
         QCOMPARE(etp.PayeeType, QStringLiteral("ETP"));
         QCOMPARE(etp.EtpPaymentType, QStringLiteral("R"));
         QCOMPARE(etp.OriginalAmended, QStringLiteral("A"));
@@ -412,12 +412,12 @@ private Q_SLOTS:
         QCOMPARE(etp.EtpTaxableComponent, 900);
         QCOMPARE(etp.EtpTaxFreeComponent, 50);
 
-        const CCards &vol = *report.Payees.find(3);
+        const Payee &vol = *report.Payees.find(3);
         QCOMPARE(vol.BusPaymentType, QStringLiteral("Voluntary Agreement"));
         QCOMPARE(vol.ABN, QStringLiteral("53004085616"));
         QCOMPARE(vol.RESC, 7);
 
-        const CCards &old = *report.Payees.find(4);
+        const Payee &old = *report.Payees.find(4);
         QCOMPARE(old.PayeeType, QStringLiteral("BUS"));
         QCOMPARE(old.BusPaymentType, QStringLiteral("Labour Hire"));
         QCOMPARE(old.TFN, QStringLiteral("000000000"));
@@ -432,7 +432,7 @@ private Q_SLOTS:
 
         // The unknown record took Payee ID 5.
         QVERIFY(!report.Payees.find(5));
-        const CCards &labour = *report.Payees.find(6);
+        const Payee &labour = *report.Payees.find(6);
         QCOMPARE(labour.BusPaymentType, QString());
         QCOMPARE(labour.ABN, QStringLiteral("00000000000"));
         QCOMPARE(labour.TFN, QStringLiteral("12345678"));
@@ -441,7 +441,7 @@ private Q_SLOTS:
         QCOMPARE(labour.RESC, 0);
         QCOMPARE(labour.OriginalAmended, QStringLiteral("A"));
 
-        const CCards &attributed = *report.Payees.find(7);
+        const Payee &attributed = *report.Payees.find(7);
         QCOMPARE(attributed.BusPaymentType, QStringLiteral("PS Attributed Income"));
         QCOMPARE(attributed.ABN, QStringLiteral("00000000000"));
         QCOMPARE(attributed.TFN, QStringLiteral("123456782"));
@@ -504,7 +504,7 @@ private Q_SLOTS:
                        .put(313, "00000777")},
                   -1, register1("2018", qPrintable(version))),
              dialogs);
-        const CCards &etp = *report.Payees.find(1);
+        const Payee &etp = *report.Payees.find(1);
         QCOMPARE(etp.EtpPaymentType, code);
         QCOMPARE(etp.OriginalAmended, amended);
         QCOMPARE(etp.TaxWithheld, tax);
@@ -628,7 +628,7 @@ private Q_SLOTS:
     void payeeIDsAvoidThoseInUse()
     {
         Report report;
-        CCards existing;
+        Payee existing;
         existing.PayeeID = 2;
         existing.Surname = QStringLiteral("Existing");
         report.storePayee(existing);
@@ -656,7 +656,7 @@ private Q_SLOTS:
         QFETCH(qint32, highest);
         QFETCH(QList<qint32>, ids);
         Report report;
-        CCards existing;
+        Payee existing;
         existing.PayeeID = 1;
         report.storePayee(existing);
         report.HighestPayeeID() = highest;

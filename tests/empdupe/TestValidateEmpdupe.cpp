@@ -52,12 +52,12 @@ QByteArray generated(const Report &report)
 QByteArray goodFile()
 {
     Report report = reportFor(2023);
-    CCards inb = sampleInb(2023);
-    CCards etp = sampleEtp(2023);
+    Payee inb = sampleInb(2023);
+    Payee etp = sampleEtp(2023);
     etp.PayeeID = 2;
-    CCards bus = sampleBus(2023);
+    Payee bus = sampleBus(2023);
     bus.PayeeID = 3;
-    for (CCards p : {inb, etp, bus})
+    for (Payee p : {inb, etp, bus})
         report.Payees.store(p);
     return generated(report);
 }
@@ -165,7 +165,7 @@ void TestValidateEmpdupe::generatedFilesAreClean()
     Report report = reportFor(year);
     for (int i = 0; i < 120; ++i) {
         const QString &type = typeList.at(i % typeList.size());
-        CCards p = type == u"INB" ? sampleInb(year) : type == u"ETP" ? sampleEtp(year) : sampleBus(year);
+        Payee p = type == u"INB" ? sampleInb(year) : type == u"ETP" ? sampleEtp(year) : sampleBus(year);
         p.PayeeID = i + 1;
         if (random.bounded(3) != 0)
             breaker.apply(p);

@@ -8,11 +8,11 @@
 using namespace tallyfen;
 
 // Gives every field of a record a distinct value, so that a lost or swapped field shows.
-static CCards filledRecord(qint32 id)
+static Payee filledRecord(qint32 id)
 {
-    CCards record;
+    Payee record;
     int n = 1;
-    for (const CCards::Field &field : CCards::fields()) {
+    for (const Payee::Field &field : Payee::fields()) {
         if (field.isText())
             record.*field.text = QStringLiteral("%1-%2").arg(QLatin1String(field.name)).arg(n);
         else
@@ -25,7 +25,7 @@ static CCards filledRecord(qint32 id)
 
 void TestPayees::fieldTableFollowsRecordOrder()
 {
-    const auto &fields = CCards::fields();
+    const auto &fields = Payee::fields();
     QCOMPARE(int(fields.size()), 71);
     QCOMPARE(fields[0].name, "PayeeID");
     QCOMPARE(fields[19].name, "Postcode");
@@ -40,19 +40,19 @@ void TestPayees::fieldTableFollowsRecordOrder()
 
 void TestPayees::copiesCarryEveryField()
 {
-    const CCards original = filledRecord(42);
-    CCards copy;
+    const Payee original = filledRecord(42);
+    Payee copy;
     copy = original;
     QCOMPARE(copy, original);
     QCOMPARE(copy.ReservedText3, original.ReservedText3);
     QCOMPARE(copy.ReservedInt4, original.ReservedInt4);
-    CCards &self = copy;
+    Payee &self = copy;
     copy = self;
     QCOMPARE(copy, original);
 
     PayeeMap map;
     map.store(original);
-    CCards edited = *map.find(42);
+    Payee edited = *map.find(42);
     edited.Surname = QStringLiteral("Changed");
     QCOMPARE(map.find(42)->Surname, original.Surname); // the map keeps its own copy
 }
@@ -67,7 +67,7 @@ void TestPayees::mapWalksInAscendingID()
         order.append(entry.first);
     QCOMPARE(order, (QList<qint32>{3, 11, 20}));
 
-    CCards replacement = filledRecord(11);
+    Payee replacement = filledRecord(11);
     replacement.Surname = QStringLiteral("Replaced");
     map.store(replacement);
     QCOMPARE(map.count(), 3);

@@ -12,9 +12,9 @@
 
 using namespace tallyfen;
 
-static CPayers payer(const QString &abn, const QString &branch, const QString &name)
+static PayerListEntry payer(const QString &abn, const QString &branch, const QString &name)
 {
-    CPayers p;
+    PayerListEntry p;
     p.Ref = QStringLiteral("R-") + name;
     p.LegalName = name;
     p.ABN = abn;
@@ -26,7 +26,7 @@ static CPayers payer(const QString &abn, const QString &branch, const QString &n
     return p;
 }
 
-static void appendEntry(ReportBytes &b, const QString &key, const CPayers &p)
+static void appendEntry(ReportBytes &b, const QString &key, const PayerListEntry &p)
 {
     b.text(key).text(p.Ref).text(p.LegalName).text(p.TradingName).text(p.ABN).text(p.Reserved1);
     b.text(p.Reserved2).text(p.Reserved3).text(p.Branch).text(p.AddressLine1).text(p.AddressLine2);
@@ -49,13 +49,13 @@ void TestPayerList::emptyListIsFourZeroBytes()
 void TestPayerList::fileMatchesIndependentWriter()
 {
     // Keys are ordered by code unit: "5...002" after "5...001", a lower-case letter after digits.
-    const CPayers a =
+    const PayerListEntry a =
         payer(QStringLiteral("51824753556"), QStringLiteral("002"), QStringLiteral("Branch Two"));
-    const CPayers b =
+    const PayerListEntry b =
         payer(QStringLiteral("51824753556"), QStringLiteral("001"), QStringLiteral("Branch One"));
-    const CPayers c = payer(QStringLiteral("x"), QStringLiteral("001"), QStringLiteral("Odd"));
+    const PayerListEntry c = payer(QStringLiteral("x"), QStringLiteral("001"), QStringLiteral("Odd"));
     PayerList list;
-    for (const CPayers &p : {c, a, b})
+    for (const PayerListEntry &p : {c, a, b})
         list.store(p.key(), p);
 
     ReportBytes expected;
@@ -69,7 +69,7 @@ void TestPayerList::fileMatchesIndependentWriter()
     const QString path = dir.filePath(PayerList::fileName);
     writeFile(path, expected.bytes);
     PayerList back;
-    back.store(QStringLiteral("stale"), CPayers());
+    back.store(QStringLiteral("stale"), PayerListEntry());
     QCOMPARE(back.load(path), PayerList::ReadResult::Read);
     QCOMPARE(back.count(), 3);
     QVERIFY(!back.contains(QStringLiteral("stale")));

@@ -27,9 +27,9 @@ static const QString release4Message =
 static const QString yearNote =
     QStringLiteral("Note: This Version supports the 2012 year for INB type payment summaries only.");
 
-static CCards payee(qint32 id, const QString &surname)
+static Payee payee(qint32 id, const QString &surname)
 {
-    CCards record;
+    Payee record;
     record.PayeeID = id;
     record.PayeeType = QStringLiteral("INB");
     record.Surname = surname;
@@ -41,7 +41,7 @@ static CCards payee(qint32 id, const QString &surname)
 }
 
 // The record as the file layout lays it out, written field by field from its own list.
-static void appendRecord(ReportBytes &b, const CCards &r)
+static void appendRecord(ReportBytes &b, const Payee &r)
 {
     b.i32(r.PayeeID).text(r.PayrollNo).text(r.DataSource).text(r.PayeeType).text(r.IncomeType);
     b.text(r.BusPaymentType).text(r.EtpPaymentType).text(r.TFN).text(r.ABN).text(r.DobDay).text(r.DobMonth);

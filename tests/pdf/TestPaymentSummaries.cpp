@@ -17,7 +17,7 @@
 
 using namespace tallyfen;
 
-using Change = std::function<void(CCards &)>;
+using Change = std::function<void(Payee &)>;
 using Expected = QMap<QString, QString>;
 Q_DECLARE_METATYPE(Change)
 Q_DECLARE_METATYPE(Expected)
@@ -36,9 +36,9 @@ Report makeReport(qint32 year = 2022)
     return report;
 }
 
-CCards makePayee(const QString &type, qint32 id = 1)
+Payee makePayee(const QString &type, qint32 id = 1)
 {
-    CCards p;
+    Payee p;
     p.PayeeID = id;
     p.PayeeType = type;
     p.OriginalAmended = QStringLiteral("O");
@@ -164,7 +164,7 @@ void TestPaymentSummaries::templateChoice()
     QFETCH(QString, originalAmended);
     QFETCH(int, year);
     QFETCH(int, id);
-    CCards payee = makePayee(type);
+    Payee payee = makePayee(type);
     payee.OriginalAmended = originalAmended;
     QCOMPARE(PaymentSummaryTemplates::templateId(payee, year), id);
     QCOMPARE(PaymentSummaryTemplates::bytes(id).isEmpty(), id == 0);
@@ -223,7 +223,7 @@ void TestPaymentSummaries::flattenedText_data()
     QTest::addColumn<Change>("change");
     QTest::addColumn<Expected>("expected");
 
-    const Change none = [](CCards &) {};
+    const Change none = [](Payee &) {};
     const Expected inb = with(commonFields(), {{"FromDate", "01/07/2021"},
                                                {"ToDate", "30/06/2022"},
                                                {"TFN1", "123 456 782"},
@@ -240,26 +240,26 @@ void TestPaymentSummaries::flattenedText_data()
 
     QTest::newRow("INB 2016 zeros printed")
         << "INB" << 2016 << "Yes" << none << with(inbZeros, {{"Year1", "2016"}});
-    QTest::newRow("INB 2016 zeros left out") << "INB" << 2016 << "No" << Change([](CCards &p) {
+    QTest::newRow("INB 2016 zeros left out") << "INB" << 2016 << "No" << Change([](Payee &p) {
         p.Gross = 0;
         p.TaxWithheld = 0;
     }) << with(inb, {{"Year1", "2016"}, {"Gross1", ""}, {"Tax1", ""}});
     QTest::newRow("INB 2017 income type and no FBT tick without an amount")
-        << "INB" << 2017 << "No" << Change([](CCards &p) {
+        << "INB" << 2017 << "No" << Change([](Payee &p) {
                p.FbtExempt = "Y";
                p.IncomeType = "Working Holiday Maker";
            })
         << with(inb, {{"Year1", "2017"}, {"IncomeType", "H"}});
     QTest::newRow("INB 2017 FBT exempt Yes with zeros")
-        << "INB" << 2017 << "Yes" << Change([](CCards &p) { p.FbtExempt = "Y"; })
+        << "INB" << 2017 << "Yes" << Change([](Payee &p) { p.FbtExempt = "Y"; })
         << with(inbZeros, {{"Year1", "2017"}, {"IncomeType", "S"}, {"RFBTYes", "X"}});
-    QTest::newRow("INB 2017 FBT exempt No with an amount") << "INB" << 2017 << "No" << Change([](CCards &p) {
+    QTest::newRow("INB 2017 FBT exempt No with an amount") << "INB" << 2017 << "No" << Change([](Payee &p) {
         p.FbtExempt = "N";
         p.RFBT = 3500;
         p.IncomeType = "Non-Super Pension or Annuity";
     }) << with(inb, {{"Year1", "2017"}, {"IncomeType", "P"}, {"RFBT1", "3500"}, {"RFBTNo", "X"}});
     QTest::newRow("INB amended, second address line, second name")
-        << "INB" << 2022 << "No" << Change([](CCards &p) {
+        << "INB" << 2022 << "No" << Change([](Payee &p) {
                p.OriginalAmended = "A";
                p.SecondName = "Lee";
                p.AddressLine2 = "Unit 4";
@@ -271,9 +271,9 @@ void TestPaymentSummaries::flattenedText_data()
                       {"Name4", "PERTH WA 6000"},
                       {"Name5", "NEW ZEALAND"}});
     QTest::newRow("INB country without second address line")
-        << "INB" << 2022 << "No" << Change([](CCards &p) { p.Country = "FIJI"; })
+        << "INB" << 2022 << "No" << Change([](Payee &p) { p.Country = "FIJI"; })
         << with(inb, {{"IncomeType", "S"}, {"Name4", "FIJI"}});
-    QTest::newRow("INB everything") << "INB" << 2022 << "No" << Change([](CCards &p) {
+    QTest::newRow("INB everything") << "INB" << 2022 << "No" << Change([](Payee &p) {
         p.LumpSumA = 500;
         p.LumpSumAType = "R";
         p.LumpSumB = 600;
@@ -315,7 +315,7 @@ void TestPaymentSummaries::flattenedText_data()
                                                   {"Detail9", "AWU $420"},
                                                   {"Title4", "Workplace Giving DGR(s) $150"}});
     QTest::newRow("BUS voluntary agreement")
-        << "BUS" << 2022 << "No" << Change([](CCards &p) {
+        << "BUS" << 2022 << "No" << Change([](Payee &p) {
                p.BusPaymentType = "Voluntary Agreement";
                p.ABN = "53004085616";
                p.RESC = 900;
@@ -328,7 +328,7 @@ void TestPaymentSummaries::flattenedText_data()
                                  {"RESC1", "900"},
                                  {"PaymentType", "Voluntary Agreement"}});
     QTest::newRow("BUS labour hire amended with zeros")
-        << "BUS" << 2016 << "Yes" << Change([](CCards &p) {
+        << "BUS" << 2016 << "Yes" << Change([](Payee &p) {
                p.OriginalAmended = "A";
                p.ABN = "53004085616";
            })
@@ -340,7 +340,7 @@ void TestPaymentSummaries::flattenedText_data()
                                  {"Gross1", "60000"},
                                  {"RESC1", "0"},
                                  {"PaymentType", "Labour Hire"}});
-    QTest::newRow("ETP") << "ETP" << 2022 << "No" << Change([](CCards &p) {
+    QTest::newRow("ETP") << "ETP" << 2022 << "No" << Change([](Payee &p) {
         p.EtpTaxFreeComponent = 0;
         p.TFN = "12345678";
     })
@@ -349,7 +349,7 @@ void TestPaymentSummaries::flattenedText_data()
                                                   {"Tax1", "12000"},
                                                   {"Taxable1", "30000"},
                                                   {"Code1", "R"}});
-    QTest::newRow("ETP amended with zeros") << "ETP" << 2022 << "Yes" << Change([](CCards &p) {
+    QTest::newRow("ETP amended with zeros") << "ETP" << 2022 << "Yes" << Change([](Payee &p) {
         p.OriginalAmended = "A";
         p.EtpTaxFreeComponent = 0;
     })
@@ -372,7 +372,7 @@ void TestPaymentSummaries::flattenedText()
 
     QTemporaryDir dir;
     Report report = makeReport(year);
-    CCards payee = makePayee(type);
+    Payee payee = makePayee(type);
     change(payee);
     report.storePayee(payee);
     ScriptedDialogs dialogs;
@@ -403,14 +403,14 @@ void TestPaymentSummaries::detailSlots_data()
     QTest::addColumn<Change>("change");
     QTest::addColumn<Expected>("expected");
 
-    QTest::newRow("workplace giving alone") << Change([](CCards &p) { p.WorkplaceGiving = 75; })
+    QTest::newRow("workplace giving alone") << Change([](Payee &p) { p.WorkplaceGiving = 75; })
                                             << Expected{{"Title2", "Workplace Giving DGR(s) $75"}};
-    QTest::newRow("union fees alone") << Change([](CCards &p) {
+    QTest::newRow("union fees alone") << Change([](Payee &p) {
         p.UnionFeesName = "CFMEU";
         p.UnionFeesAmount = 300;
     }) << Expected{{"Title2", "Deductions:"}, {"Detail5", "CFMEU $300"}};
     QTest::newRow("union fees, giving, foreign income, annuity")
-        << Change([](CCards &p) {
+        << Change([](Payee &p) {
                p.UnionFeesName = "CFMEU";
                p.UnionFeesAmount = 300;
                p.WorkplaceGiving = 20;
@@ -423,7 +423,7 @@ void TestPaymentSummaries::detailSlots_data()
                     {"Title4", "Exempt foreign employment income $9000"},
                     {"Title5", "Deductible amount of the undeducted purchase price of the annuity  $120"}};
     QTest::newRow("four allowances and everything after")
-        << Change([](CCards &p) {
+        << Change([](Payee &p) {
                p.TotalAllowances = 10;
                p.Allowance1Name = "A1";
                p.Allowance1Amount = 1;
@@ -450,7 +450,7 @@ void TestPaymentSummaries::detailSlots_data()
                     {"Title5", "Exempt foreign employment income $7"},
                     {"Title6", "Deductible amount of the undeducted purchase price of the annuity  $8"}};
     QTest::newRow("first allowance printed even at zero")
-        << Change([](CCards &p) {
+        << Change([](Payee &p) {
                p.TotalAllowances = 40;
                p.Allowance1Name = "Meals";
                p.Allowance2Name = "Tools";
@@ -467,7 +467,7 @@ void TestPaymentSummaries::detailSlots()
 {
     QFETCH(Change, change);
     QFETCH(Expected, expected);
-    CCards payee = makePayee("INB");
+    Payee payee = makePayee("INB");
     change(payee);
     const Expected values = toMap(PaymentSummaryFields::forPayee(payee, makeReport(), "5/7/2022", "No"));
     Expected details;
@@ -487,7 +487,7 @@ void TestPaymentSummaries::yearAndPrintZeroRules()
     QCOMPARE(values.value("IncomeType"), "S");
 
     // Before 2017 there is no income type and no FBT exemption tick.
-    CCards payee = makePayee("INB");
+    Payee payee = makePayee("INB");
     payee.FbtExempt = "Y";
     payee.RFBT = 100;
     const Expected old = toMap(PaymentSummaryFields::forPayee(payee, makeReport(2016), "d", "Yes"));
@@ -534,12 +534,12 @@ void TestPaymentSummaries::fileName()
     pattern.prefix = prefix;
     std::copy(choices.begin(), choices.end(), pattern.choices.begin());
     pattern.suffix = suffix;
-    CCards payee = makePayee("INB");
+    Payee payee = makePayee("INB");
     payee.PayrollNo = "E42";
     QCOMPARE(PaymentSummaryName::build(pattern, payee, makeReport()), name);
 
     // The TFN choice gives the ABN for a voluntary agreement, and the type code.
-    CCards bus = makePayee("BUS");
+    Payee bus = makePayee("BUS");
     bus.BusPaymentType = "Voluntary Agreement";
     bus.ABN = "53004085616";
     pattern = NamePattern{"", {"TFN", "Payee_Type", " ", " "}, ""};
@@ -641,11 +641,11 @@ void TestPaymentSummaries::batchGoesOnAfterAFailure()
     QTemporaryDir dir;
     Report report = makeReport();
     report.storePayee(makePayee("INB", 1));
-    CCards broken = makePayee("BUS", 2);
+    Payee broken = makePayee("BUS", 2);
     broken.OriginalAmended = "X";
     broken.FirstName = "No";
     report.storePayee(broken);
-    CCards etp = makePayee("ETP", 3);
+    Payee etp = makePayee("ETP", 3);
     etp.FirstName = "Sam";
     report.storePayee(etp);
 
@@ -702,7 +702,7 @@ void TestPaymentSummaries::singlePayeeFailures()
     QTemporaryDir dir;
     Report report = makeReport();
     report.storePayee(makePayee("ETP", 1));
-    CCards broken = makePayee("ETP", 2);
+    Payee broken = makePayee("ETP", 2);
     broken.OriginalAmended = "";
     report.storePayee(broken);
     const auto date = [] { return std::optional<QDate>(QDate(2022, 7, 5)); };

@@ -1,10 +1,10 @@
 #include "common/UserDialogs.h"
 #include "model/Report.h"
-#include "screens/CFileRef1.h"
 #include "screens/DialogButtonRow.h"
 #include "screens/EntryBinding.h"
 #include "screens/EntryForm.h"
 #include "screens/EntryMarker.h"
+#include "screens/FileReferenceDialog.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMain.h"
 
@@ -383,7 +383,7 @@ void TestEntryForm::fileReferenceDialog()
     Report report;
     report.FileReference() = QStringLiteral("OLD");
     ScriptedDialogs dialogs;
-    CFileRef1 dialog(report, dialogs);
+    FileReferenceDialog dialog(report, dialogs);
     dialog.show();
     auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("FileReference"));
     QVERIFY(edit);

@@ -3,8 +3,8 @@
 #include "app/ReportDocument.h"
 #include "model/PayerList.h"
 #include "model/Report.h"
-#include "screens/CMainFrame.h"
-#include "screens/CPellory1View.h"
+#include "screens/MainView.h"
+#include "screens/MainWindow.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMain.h"
 
@@ -114,8 +114,8 @@ void TestKeyboardWalk::newUserWithKeysOnly()
     Report report;
     ReportDocument document(report, nullptr, &preferences, &payerList);
     ScriptedDialogs dialogs;
-    CMainFrame frame(document, preferences, dialogs, nullptr, &payerList);
-    CPellory1View &view = *frame.view();
+    MainWindow frame(document, preferences, dialogs, nullptr, &payerList);
+    MainView &view = *frame.view();
     frame.show();
     QVERIFY(QTest::qWaitForWindowActive(&frame));
 

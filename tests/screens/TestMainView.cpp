@@ -5,12 +5,12 @@
 #include "app/ReportDocument.h"
 #include "checks/PayeeListText.h"
 #include "model/Report.h"
-#include "screens/CDateSet1.h"
-#include "screens/CFileRef1.h"
-#include "screens/CMainFrame.h"
-#include "screens/CPellory1View.h"
-#include "screens/CSummary.h"
+#include "screens/FileReferenceDialog.h"
+#include "screens/HowToUseDialog.h"
+#include "screens/MainView.h"
+#include "screens/MainWindow.h"
 #include "screens/WorkflowPicture.h"
+#include "screens/YearDialog.h"
 #include "support/ScriptedDialogs.h"
 
 #include "support/TestMain.h"
@@ -50,8 +50,8 @@ struct Window
     Report report;
     ReportDocument document{report, nullptr, &preferences};
     ScriptedDialogs dialogs;
-    CMainFrame frame{document, preferences, dialogs, nullptr};
-    CPellory1View &view = *frame.view();
+    MainWindow frame{document, preferences, dialogs, nullptr};
+    MainView &view = *frame.view();
 
     Window() { frame.show(); }
 };
@@ -111,7 +111,7 @@ void TestMainView::changeYear()
     w.report.ReportYear = QStringLiteral("2022");
     w.report.PriorYear = QStringLiteral("2021");
     w.report.ReportYearNumber = 2022;
-    CCards payee;
+    Payee payee;
     payee.PayeeID = 1;
     payee.PayeeType = QStringLiteral("INB");
     payee.Checked = QStringLiteral("Yes");
@@ -131,7 +131,7 @@ void TestMainView::changeYear()
     });
     QTest::mouseClick(w.view.changeYearButton, Qt::LeftButton);
     QCOMPARE(w.report.ReportYear, QStringLiteral("2023"));
-    const CCards *changed = w.report.Payees.find(1);
+    const Payee *changed = w.report.Payees.find(1);
     QCOMPARE(changed->Checked, QStringLiteral("No"));
     QCOMPARE(changed->StartYear, QStringLiteral("2022"));
     QCOMPARE(changed->EndYear, QStringLiteral("2023"));
@@ -208,7 +208,7 @@ void TestMainView::stepsFollowTheReport()
     w.report.Supplier[SupplierName] = QStringLiteral("Bureau");
     w.report.ReportYear = QStringLiteral("2024");
     for (qint32 id : {1, 2, 3}) {
-        CCards payee;
+        Payee payee;
         payee.PayeeID = id;
         payee.Checked = id < 3 ? QStringLiteral("Yes") : QStringLiteral("Error");
         w.report.storePayee(payee);
@@ -219,7 +219,7 @@ void TestMainView::stepsFollowTheReport()
     QCOMPARE(w.view.toBeCheckedBox->text(), QStringLiteral("1"));
     QVERIFY(!w.view.generateButton->isEnabled());
     QVERIFY(!w.view.loadEmpdupeButton->isEnabled());
-    CCards third = *w.report.Payees.find(3);
+    Payee third = *w.report.Payees.find(3);
     third.Checked = QStringLiteral("Yes");
     w.report.Payees.store(third);
     recountPayees(w.report);
@@ -251,7 +251,7 @@ void TestMainView::screenReaderNames()
     for (const auto &[step, name] : steps)
         QCOMPARE(said(step), name);
 
-    CSummary outline(w.dialogs, w.preferences.helpPage());
+    HowToUseDialog outline(w.dialogs, w.preferences.helpPage());
     auto *picture = outline.findChild<WorkflowPicture *>();
     QVERIFY(picture);
     QCOMPARE(said(picture), QStringLiteral("Outline of the Tallyfen process"));

@@ -4,11 +4,11 @@
 #include "app/ReportDocument.h"
 #include "checks/PayeeListSort.h"
 #include "model/Report.h"
-#include "screens/CDataReview1.h"
-#include "screens/CMainFrame.h"
-#include "screens/CPayeeBUS.h"
-#include "screens/CPayeeList.h"
-#include "screens/CPellory1View.h"
+#include "screens/BusPayeeScreen.h"
+#include "screens/DataReviewDialog.h"
+#include "screens/MainView.h"
+#include "screens/MainWindow.h"
+#include "screens/PayeeListDialog.h"
 #include "screens/PayeeListPanel.h"
 #include "screens/PayeeScreen.h"
 #include "support/ListPayees.h"
@@ -49,11 +49,11 @@ void click(QWidget *dialog, const char *name)
 // The Report and what the list screens are given, as the main view holds them.
 struct Lists
 {
-    explicit Lists(std::initializer_list<CCards> payees)
+    explicit Lists(std::initializer_list<Payee> payees)
     {
         report.ReportYear = QStringLiteral("2022");
         report.ReportYearNumber = 2022;
-        for (const CCards &record : payees)
+        for (const Payee &record : payees)
             report.Payees.store(record);
     }
 
@@ -114,8 +114,8 @@ private Q_SLOTS:
         Report report;
         ReportDocument document{report, nullptr, &preferences};
         ScriptedDialogs dialogs;
-        CMainFrame frame{document, preferences, dialogs, nullptr};
-        CPellory1View &view = *frame.view();
+        MainWindow frame{document, preferences, dialogs, nullptr};
+        MainView &view = *frame.view();
         frame.show();
         QTest::mouseClick(view.payeesButton, Qt::LeftButton);
         QCOMPARE(dialogs.messages(), QStringList{"You must set a Year for this file before proceeding."});
@@ -149,7 +149,7 @@ private Q_SLOTS:
     void headingsAndAccessibleNames()
     {
         Lists lists{};
-        CPayeeList list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        PayeeListDialog list(lists.document, lists.preferences, lists.sort, lists.dialogs);
         const QAbstractItemModel *model = list.panel()->table()->model();
         QStringList headings;
         for (int column = 0; column < model->columnCount(); ++column)
@@ -176,7 +176,7 @@ private Q_SLOTS:
     {
         Lists lists{goodInb(1, QStringLiteral("Smith")), goodInb(2, QStringLiteral("S")),
                     goodInb(3, QStringLiteral("Jones"))};
-        CPayeeList list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        PayeeListDialog list(lists.document, lists.preferences, lists.sort, lists.dialogs);
         list.show();
         QTest::mouseClick(list.checkAllButton, Qt::LeftButton);
         QCOMPARE(lists.dialogs.messages(),
@@ -194,11 +194,11 @@ private Q_SLOTS:
     {
         Lists lists{payee(1, "INB", "A", "Yes"), payee(2, "ETP", "B", "Yes")};
         {
-            CPayeeList list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+            PayeeListDialog list(lists.document, lists.preferences, lists.sort, lists.dialogs);
             list.show();
             QTest::mouseClick(list.unCheckAllButton, Qt::LeftButton);
         }
-        CDataReview1 review(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        DataReviewDialog review(lists.document, lists.preferences, lists.sort, lists.dialogs);
         review.show();
         QCOMPARE(box(&review, "checked"), QStringLiteral("0"));
         QCOMPARE(box(&review, "count"), QStringLiteral("2"));
@@ -210,10 +210,10 @@ private Q_SLOTS:
 
     void copyOfTwoPayees()
     {
-        CCards second = payee(2, QStringLiteral("BUS"), QStringLiteral("Lee"), QStringLiteral("Error"));
+        Payee second = payee(2, QStringLiteral("BUS"), QStringLiteral("Lee"), QStringLiteral("Error"));
         second.PayrollNo = QStringLiteral("E2");
         Lists lists{payee(1, "INB", "Ng", "Yes"), second};
-        CPayeeList list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        PayeeListDialog list(lists.document, lists.preferences, lists.sort, lists.dialogs);
         list.show();
         QTest::mouseClick(list.copyButton, Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(),
@@ -225,7 +225,7 @@ private Q_SLOTS:
     void sortingByClickingHeadings()
     {
         Lists lists{payee(100, "INB", "adams"), payee(9, "INB", "Cole"), payee(10, "INB", "Brown")};
-        CPayeeList list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        PayeeListDialog list(lists.document, lists.preferences, lists.sort, lists.dialogs);
         list.show();
         QCOMPARE(column(list.panel(), 0), (QStringList{"9", "10", "100"}));
         clickHeading(list.panel(), 0);
@@ -243,7 +243,7 @@ private Q_SLOTS:
         QCOMPARE(list.panel()->table()->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
 
         // Both lists share the order for the program's run.
-        CDataReview1 review(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        DataReviewDialog review(lists.document, lists.preferences, lists.sort, lists.dialogs);
         QCOMPARE(column(review.panel(), 3), column(list.panel(), 3));
     }
 
@@ -260,7 +260,7 @@ private Q_SLOTS:
         QFETCH(Answer, answer);
         QFETCH(QStringList, left);
         Lists lists{payee(1, "INB", "A"), payee(2, "INB", "B"), payee(3, "INB", "C")};
-        CPayeeList list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        PayeeListDialog list(lists.document, lists.preferences, lists.sort, lists.dialogs);
         list.show();
         QTest::mouseClick(list.deleteButton, Qt::LeftButton);
         QCOMPARE(lists.dialogs.messages(),
@@ -277,13 +277,13 @@ private Q_SLOTS:
     void editWithNothingTickedOrHighlighted()
     {
         Lists empty{};
-        CPayeeList none(empty.document, empty.preferences, empty.sort, empty.dialogs);
+        PayeeListDialog none(empty.document, empty.preferences, empty.sort, empty.dialogs);
         none.show();
         QTest::mouseClick(none.editButton, Qt::LeftButton);
         QCOMPARE(empty.dialogs.messages(), QStringList{"There are no Payees to Edit."});
 
         Lists lists{payee(1, "INB", "A")};
-        CPayeeList list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        PayeeListDialog list(lists.document, lists.preferences, lists.sort, lists.dialogs);
         list.show();
         QTest::mouseClick(list.editButton, Qt::LeftButton);
         QCOMPARE(lists.dialogs.messages(),
@@ -293,7 +293,7 @@ private Q_SLOTS:
     void allBoxTicksEveryRow()
     {
         Lists lists{payee(1, "INB", "A"), payee(2, "INB", "B")};
-        CPayeeList list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        PayeeListDialog list(lists.document, lists.preferences, lists.sort, lists.dialogs);
         list.show();
         QTest::mouseClick(list.allBox, Qt::LeftButton);
         QCOMPARE(list.panel()->model().tickedCount(), 2);
@@ -309,7 +309,7 @@ private Q_SLOTS:
     void editAndManualAddOpenThePayeeScreens()
     {
         Lists lists{goodInb(1, QStringLiteral("S"))};
-        CPayeeList list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        PayeeListDialog list(lists.document, lists.preferences, lists.sort, lists.dialogs);
         list.show();
         list.panel()->table()->selectRow(0);
         whenDialogShows([](QDialog *screen) {
@@ -327,7 +327,7 @@ private Q_SLOTS:
         whenDialogShows([](QDialog *chooser) {
             QTest::mouseClick(chooser->findChild<QRadioButton *>("BUS"), Qt::LeftButton);
             whenDialogShows([](QDialog *screen) {
-                QVERIFY(qobject_cast<CPayeeBUS *>(screen));
+                QVERIFY(qobject_cast<BusPayeeScreen *>(screen));
                 screen->reject();
             });
             click(chooser, "manual");
@@ -339,7 +339,7 @@ private Q_SLOTS:
     void chooserWithoutAType()
     {
         Lists lists{};
-        CPayeeList list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        PayeeListDialog list(lists.document, lists.preferences, lists.sort, lists.dialogs);
         list.show();
         whenDialogShows([&lists](QDialog *chooser) {
             QCOMPARE(chooser->windowTitle(), QStringLiteral("Tallyfen - Add Payee"));
@@ -366,7 +366,7 @@ private Q_SLOTS:
             file.write(QByteArray::number(id) + "\t\tETP\tR\t123456782\tLee" + QByteArray(18, '\t') + "\r\n");
         file.close();
         Lists lists{};
-        CPayeeList list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        PayeeListDialog list(lists.document, lists.preferences, lists.sort, lists.dialogs);
         list.show();
         lists.dialogs.chooseFile(file.fileName());
         whenDialogShows([](QDialog *chooser) {
@@ -387,14 +387,14 @@ private Q_SLOTS:
         Lists lists{payee(1, "INB", "A")};
         lists.report.LoadedFromEmpdupe() = QStringLiteral("Yes");
         {
-            CDataReview1 review(lists.document, lists.preferences, lists.sort, lists.dialogs);
+            DataReviewDialog review(lists.document, lists.preferences, lists.sort, lists.dialogs);
             review.show();
             QCOMPARE(lists.dialogs.messages().size(), 1);
             QVERIFY(lists.dialogs.messages().first().startsWith(
                 "Take Care. The Payee data has been loaded from an existing EMPDUPE file."));
         }
         {
-            CPayeeList list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+            PayeeListDialog list(lists.document, lists.preferences, lists.sort, lists.dialogs);
             list.show();
             QCOMPARE(lists.dialogs.messages().size(), 1);
         }
@@ -403,7 +403,7 @@ private Q_SLOTS:
         QCOMPARE(lists.document.saveAs(lists.dialogs), Outcome::Done);
         QCOMPARE(lists.document.openPath(path, lists.dialogs), Outcome::Done);
         QCOMPARE(lists.report.LoadedFromEmpdupe(), QStringLiteral("Yes"));
-        CPayeeList reopened(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        PayeeListDialog reopened(lists.document, lists.preferences, lists.sort, lists.dialogs);
         reopened.show();
         QCOMPARE(lists.dialogs.messages().size(), 1);
     }
@@ -424,7 +424,7 @@ private Q_SLOTS:
         QFETCH(QString, checked);
         Lists lists{payee(1, "INB", "A", "Yes")};
         lists.report.EmpdupeFileOnly() = 1;
-        CPayeeList list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        PayeeListDialog list(lists.document, lists.preferences, lists.sort, lists.dialogs);
         list.show();
         QVERIFY(list.empdupeOnlyBox->isChecked());
         lists.dialogs.answer(answer);
@@ -437,22 +437,22 @@ private Q_SLOTS:
 
     void totalsOfAMixedReport()
     {
-        CCards inb = payee(1, QStringLiteral("INB"), QStringLiteral("A"));
+        Payee inb = payee(1, QStringLiteral("INB"), QStringLiteral("A"));
         inb.Gross = 1000;
         inb.TotalAllowances = 50;
         inb.TaxWithheld = 200;
         inb.RFBT = 7;
         inb.RESC = 9;
-        CCards etp = payee(2, QStringLiteral("ETP"), QStringLiteral("B"));
+        Payee etp = payee(2, QStringLiteral("ETP"), QStringLiteral("B"));
         etp.EtpTaxableComponent = 3000;
         etp.EtpTaxFreeComponent = 400;
         etp.TaxWithheld = 600;
-        CCards bus = payee(3, QStringLiteral("BUS"), QStringLiteral("C"));
+        Payee bus = payee(3, QStringLiteral("BUS"), QStringLiteral("C"));
         bus.Gross = 800;
         bus.TaxWithheld = 160;
         bus.RESC = 11;
         Lists lists{inb, etp, bus, payee(4, QStringLiteral("INB"), QStringLiteral("D"))};
-        CPayeeList list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        PayeeListDialog list(lists.document, lists.preferences, lists.sort, lists.dialogs);
         list.show();
         whenDialogShows([](QDialog *totals) {
             QCOMPARE(totals->windowTitle(), QStringLiteral("Tallyfen - Totals"));
@@ -472,7 +472,7 @@ private Q_SLOTS:
     void exportWithoutAType()
     {
         Lists lists{payee(1, "INB", "A")};
-        CPayeeList list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        PayeeListDialog list(lists.document, lists.preferences, lists.sort, lists.dialogs);
         list.show();
         whenDialogShows([&lists](QDialog *exporter) {
             QCOMPARE(exporter->windowTitle(), QStringLiteral("Tallyfen - Export Payees"));
@@ -509,7 +509,7 @@ private Q_SLOTS:
         Lists lists{};
         for (int id = 1; id <= payees; ++id)
             lists.report.Payees.store(payee(id, QStringLiteral("BUS"), QStringLiteral("Citizen")));
-        CPayeeList list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        PayeeListDialog list(lists.document, lists.preferences, lists.sort, lists.dialogs);
         list.show();
         for (int row : ticks)
             list.panel()->model().setTicked(row, true);

@@ -18,7 +18,7 @@ namespace {
 // The two places where the screens knowingly read a date of birth differently from Check All:
 // 29 February without a year (refused on the ETP and BUS screens only) and a year shorter than
 // four characters (padded with zeros by Check All only).
-bool readDifferently(const CCards &payee)
+bool readDifferently(const Payee &payee)
 {
     const QString year = tidyYear(payee.DobYear);
     if (year.size() < 4)
@@ -55,7 +55,7 @@ private Q_SLOTS:
         int compared = 0;
         int saved = 0;
         for (int i = 0; i < 300; ++i) {
-            CCards payee = breaker.brokenSample(i);
+            Payee payee = breaker.brokenSample(i);
             payee.IgnoreWarnings.clear();
             const bool knownType = QStringList{"INB", "ETP", "BUS"}.contains(payee.PayeeType);
             if (!knownType || readDifferently(payee))
@@ -64,7 +64,7 @@ private Q_SLOTS:
             report.ReportYearNumber = year;
             report.EmpdupeFileOnly() = empdupeFileOnly ? 1 : 0;
             report.storePayee(payee);
-            CCards checked = payee;
+            Payee checked = payee;
             const bool passes = checkStoredPayee(checked, year, empdupeFileOnly);
 
             PayeeEditing editing(report, payee);
@@ -72,7 +72,7 @@ private Q_SLOTS:
             const auto screen = makePayeeScreen(editing, preferences, dialogs);
             const PayeeScreenDriver driver(*screen);
             driver.button(QStringLiteral("Save"))->click();
-            const CCards &stored = *report.Payees.find(payee.PayeeID);
+            const Payee &stored = *report.Payees.find(payee.PayeeID);
             const bool stores = screen->result() == QDialog::Accepted;
             if (stores != passes) {
                 QFAIL(qPrintable(QStringLiteral("Payee %1 (%2): Check All %3, the screen %4: %5")
@@ -88,7 +88,7 @@ private Q_SLOTS:
             ++saved;
             for (const EntryField &field : screen->form().fields()) {
                 for (const QString &name : field.inputNames()) {
-                    for (const CCards::Field &each : CCards::fields()) {
+                    for (const Payee::Field &each : Payee::fields()) {
                         if (name != QLatin1String(each.name))
                             continue;
                         if (each.isText())

@@ -312,11 +312,11 @@ void TestPayeeScreens::storedRecordOfEachType()
     QCOMPARE(report.HighestPayeeID(), 42);
     QCOMPARE(report.PayeeCount(), 1);
     QCOMPARE(report.CheckedCount(), 1);
-    const CCards &stored = *report.Payees.find(42);
+    const Payee &stored = *report.Payees.find(42);
     for (const QString &pair : expected) {
         const qsizetype equals = pair.indexOf(u'=');
         const QString name = pair.left(equals);
-        for (const CCards::Field &field : CCards::fields()) {
+        for (const Payee::Field &field : Payee::fields()) {
             if (name == QLatin1String(field.name))
                 QCOMPARE(stored.*field.text, pair.mid(equals + 1));
         }
@@ -350,7 +350,7 @@ void TestPayeeScreens::acceptedWarningsSaveAndPassCheckAll()
     // With the warnings accepted the plausibility message is not shown again.
     QCOMPARE(dialogs.messages(), QStringList());
     QCOMPARE(screen->result(), int(QDialog::Accepted));
-    CCards stored = *report.Payees.find(1);
+    Payee stored = *report.Payees.find(1);
     QCOMPARE(stored.IgnoreWarnings, QStringLiteral("Yes"));
     QVERIFY(checkStoredPayee(stored, 2024, false));
 }
@@ -360,7 +360,7 @@ void TestPayeeScreens::storedPayeeOpensWithItsWarningsAccepted()
     Report report;
     report.ReportYearNumber = 2024;
     report.HighestPayeeID() = 90;
-    CCards payee = sampleEtp(2024);
+    Payee payee = sampleEtp(2024);
     payee.PayeeID = 7;
     payee.TaxWithheld = 0;
     payee.EtpTaxableComponent = 0;
@@ -388,7 +388,7 @@ void TestPayeeScreens::storedPayeeOpensWithItsWarningsAccepted()
 
     driver.type(QStringLiteral("Surname"), QStringLiteral("Smith"));
     driver.click(QStringLiteral("Save"));
-    const CCards &stored = *report.Payees.find(7);
+    const Payee &stored = *report.Payees.find(7);
     QCOMPARE(stored.IgnoreWarnings, QStringLiteral("Yes"));
     QCOMPARE(stored.Checked, QStringLiteral("Yes"));
     QCOMPARE(stored.ReservedInt2, 0);
@@ -400,7 +400,7 @@ void TestPayeeScreens::closeAndEscLeaveTheReport()
 {
     Report report;
     report.ReportYearNumber = 2024;
-    CCards payee = sampleBus(2024);
+    Payee payee = sampleBus(2024);
     report.storePayee(payee);
     const Report before = report;
     for (const bool esc : {false, true}) {
@@ -577,7 +577,7 @@ void TestPayeeScreens::entryPoints()
     QVERIFY(!openStoredPayee(nullptr, report, *preferences, dialogs, 1));
     QVERIFY(!openStoredPayee(nullptr, report, *preferences, dialogs, 2));
 
-    CCards unknown = sampleInb(2024);
+    Payee unknown = sampleInb(2024);
     unknown.PayeeID = 3;
     unknown.PayeeType = QStringLiteral("XYZ");
     report.storePayee(unknown);

@@ -3,14 +3,14 @@
 #include "app/Preferences.h"
 #include "model/PayerList.h"
 #include "model/Report.h"
-#include "screens/CAddPayer.h"
-#include "screens/CEditPayer.h"
-#include "screens/CPayer.h"
-#include "screens/CPayerList.h"
-#include "screens/CSupplier.h"
+#include "screens/AddPayerDialog.h"
+#include "screens/EditPayerDialog.h"
 #include "screens/EntryField.h"
 #include "screens/EntryForm.h"
 #include "screens/EntryMarker.h"
+#include "screens/PayerDialog.h"
+#include "screens/PayerListDialog.h"
+#include "screens/SupplierDialog.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMain.h"
 #include "support/Unprivileged.h"
@@ -57,7 +57,7 @@ struct Fixture
 
     void addEntry(const QString &name, const QString &abn, const QString &branch)
     {
-        CPayers payer;
+        PayerListEntry payer;
         payer.LegalName = name;
         payer.ABN = abn;
         payer.Branch = branch;
@@ -184,16 +184,16 @@ void TestPayerScreens::everyInputIsNamedByItsLabel()
     f.addEntry(QStringLiteral("ACME PTY LTD"), QStringLiteral("51824753556"), QStringLiteral("001"));
     std::unique_ptr<QDialog> dialog;
     if (screen == u"Payer")
-        dialog = std::make_unique<CPayer>(*f.maintenance, f.report, f.dialogs, helpPage);
+        dialog = std::make_unique<PayerDialog>(*f.maintenance, f.report, f.dialogs, helpPage);
     else if (screen == u"Payer List")
-        dialog = std::make_unique<CPayerList>(*f.maintenance, f.report, f.dialogs, helpPage);
+        dialog = std::make_unique<PayerListDialog>(*f.maintenance, f.report, f.dialogs, helpPage);
     else if (screen == u"Add Payer")
-        dialog = std::make_unique<CAddPayer>(*f.maintenance, f.report, f.dialogs, helpPage);
+        dialog = std::make_unique<AddPayerDialog>(*f.maintenance, f.report, f.dialogs, helpPage);
     else if (screen == u"Edit Payer")
-        dialog = std::make_unique<CEditPayer>(*f.maintenance, f.list.begin()->first, f.list.begin()->second,
-                                              f.dialogs, helpPage);
+        dialog = std::make_unique<EditPayerDialog>(*f.maintenance, f.list.begin()->first,
+                                                   f.list.begin()->second, f.dialogs, helpPage);
     else
-        dialog = std::make_unique<CSupplier>(f.report, f.settings, f.dialogs, helpPage);
+        dialog = std::make_unique<SupplierDialog>(f.report, f.settings, f.dialogs, helpPage);
 
     for (QLabel *label : dialog->findChildren<QLabel *>())
         if (label->buddy())
@@ -216,7 +216,7 @@ void TestPayerScreens::everyInputIsNamedByItsLabel()
 void TestPayerScreens::addMarksExactlyTheFailingFields()
 {
     Fixture f;
-    CAddPayer add(*f.maintenance, f.report, f.dialogs, helpPage);
+    AddPayerDialog add(*f.maintenance, f.report, f.dialogs, helpPage);
     add.show();
     QCOMPARE(add.windowTitle(), QStringLiteral("Payer List - Add a new Payer"));
     EntryForm &form = add.form();
@@ -239,7 +239,7 @@ void TestPayerScreens::addMarksExactlyTheFailingFields()
     QVERIFY(!add.isVisible());
     QCOMPARE(add.result(), int(QDialog::Accepted));
     QVERIFY(markedFields(form).isEmpty());
-    const CPayers *saved = f.list.find(QStringLiteral("51824753556001"));
+    const PayerListEntry *saved = f.list.find(QStringLiteral("51824753556001"));
     QVERIFY(saved);
     QCOMPARE(saved->LegalName, QStringLiteral("ACME PTY LTD"));
     PayerList reread;
@@ -277,7 +277,7 @@ void TestPayerScreens::addKeys()
     QFETCH(QStringList, messages);
     Fixture f;
     f.addEntry(QStringLiteral("ACME PTY LTD"), QStringLiteral("51824753556"), QStringLiteral("001"));
-    CAddPayer add(*f.maintenance, f.report, f.dialogs, helpPage);
+    AddPayerDialog add(*f.maintenance, f.report, f.dialogs, helpPage);
     add.show();
     typeValidPayer(add.form(), abn, branch);
     pressEnterIn(add.form());
@@ -295,11 +295,11 @@ void TestPayerScreens::editKeepsTheKey()
     Fixture f;
     f.addEntry(QStringLiteral("ACME PTY LTD"), QStringLiteral("51824753556"), QStringLiteral("001"));
     f.addEntry(QStringLiteral("BETA PTY LTD"), QStringLiteral("53004085616"), QStringLiteral("001"));
-    CPayerList screen(*f.maintenance, f.report, f.dialogs, helpPage);
+    PayerListDialog screen(*f.maintenance, f.report, f.dialogs, helpPage);
     screen.show();
     tick(screen.list(), 1);
     whenDialogShows([](QDialog *dialog) {
-        auto *edit = qobject_cast<CEditPayer *>(dialog);
+        auto *edit = qobject_cast<EditPayerDialog *>(dialog);
         QVERIFY(edit);
         QCOMPARE(edit->windowTitle(), QStringLiteral("Payer List - Edit an existing Payer"));
         EntryForm &form = edit->form();
@@ -310,7 +310,7 @@ void TestPayerScreens::editKeepsTheKey()
         pressEnterIn(form);
     });
     QTest::mouseClick(button(screen, QStringLiteral("Edit")), Qt::LeftButton);
-    const CPayers *edited = f.list.find(QStringLiteral("53004085616001"));
+    const PayerListEntry *edited = f.list.find(QStringLiteral("53004085616001"));
     QVERIFY(edited);
     QCOMPARE(edited->TradingName, QStringLiteral("Beta Builders"));
     QCOMPARE(edited->Branch, QStringLiteral("002"));
@@ -327,12 +327,12 @@ void TestPayerScreens::changesNeedWriteAccess()
         return;
     }
     Fixture f(readOnlyFolder());
-    CPayers payer;
+    PayerListEntry payer;
     payer.LegalName = QStringLiteral("ACME PTY LTD");
     payer.ABN = QStringLiteral("51824753556");
     payer.Branch = QStringLiteral("001");
     f.list.store(payer.key(), payer);
-    CPayerList screen(*f.maintenance, f.report, f.dialogs, helpPage);
+    PayerListDialog screen(*f.maintenance, f.report, f.dialogs, helpPage);
     screen.show();
     QCOMPARE(tickedRow(screen.list()), 0);
     QTest::mouseClick(button(screen, QStringLiteral("Remove")), Qt::LeftButton);
@@ -352,7 +352,7 @@ void TestPayerScreens::oneEntryIsTickedAndSelectedWithEnter()
 {
     Fixture f;
     f.addEntry(QStringLiteral("ACME PTY LTD"), QStringLiteral("51824753556"), QStringLiteral("001"));
-    CPayerList screen(*f.maintenance, f.report, f.dialogs, helpPage);
+    PayerListDialog screen(*f.maintenance, f.report, f.dialogs, helpPage);
     screen.show();
     QCOMPARE(screen.windowTitle(), QStringLiteral("Payer List - Select a Payer for this Report"));
     QTreeWidget *rows = screen.list();
@@ -373,7 +373,7 @@ void TestPayerScreens::spaceTicksTheCurrentRow()
     Fixture f;
     f.addEntry(QStringLiteral("ACME PTY LTD"), QStringLiteral("51824753556"), QStringLiteral("001"));
     f.addEntry(QStringLiteral("BETA PTY LTD"), QStringLiteral("53004085616"), QStringLiteral("001"));
-    CPayerList screen(*f.maintenance, f.report, f.dialogs, helpPage);
+    PayerListDialog screen(*f.maintenance, f.report, f.dialogs, helpPage);
     screen.show();
     QVERIFY(QTest::qWaitForWindowActive(&screen));
     QTreeWidget *rows = screen.list();
@@ -411,7 +411,7 @@ void TestPayerScreens::oneTickOnly()
     Fixture f;
     f.addEntry(QStringLiteral("ACME PTY LTD"), QStringLiteral("51824753556"), QStringLiteral("001"));
     f.addEntry(QStringLiteral("BETA PTY LTD"), QStringLiteral("53004085616"), QStringLiteral("001"));
-    CPayerList screen(*f.maintenance, f.report, f.dialogs, helpPage);
+    PayerListDialog screen(*f.maintenance, f.report, f.dialogs, helpPage);
     screen.show();
     for (int row = 0; row < ticks; ++row)
         tick(screen.list(), row);
@@ -428,7 +428,7 @@ void TestPayerScreens::payerScreenClose()
     f.addEntry(QStringLiteral("ACME PTY LTD"), QStringLiteral("51824753556"), QStringLiteral("001"));
     {
         // Nothing chosen, nothing to ask.
-        CPayer screen(*f.maintenance, f.report, f.dialogs, helpPage);
+        PayerDialog screen(*f.maintenance, f.report, f.dialogs, helpPage);
         screen.show();
         QTest::keyClick(&screen, Qt::Key_Escape);
         QVERIFY(!screen.isVisible());
@@ -437,7 +437,7 @@ void TestPayerScreens::payerScreenClose()
     }
 
     // A Payer chosen but not updated: Close asks; Cancel stays, Yes takes the snapshot.
-    CPayer screen(*f.maintenance, f.report, f.dialogs, helpPage);
+    PayerDialog screen(*f.maintenance, f.report, f.dialogs, helpPage);
     QCOMPARE(screen.windowTitle(), QStringLiteral("Payer Details for this Report"));
     screen.show();
     whenDialogShows([](QDialog *list) { list->accept(); });
@@ -459,7 +459,7 @@ void TestPayerScreens::payerScreenClose()
     QVERIFY(screen.changedReport());
 
     // Shown again and closed unchanged: no question.
-    CPayer again(*f.maintenance, f.report, f.dialogs, helpPage);
+    PayerDialog again(*f.maintenance, f.report, f.dialogs, helpPage);
     again.show();
     QTest::keyClick(&again, Qt::Key_Escape);
     QVERIFY(!again.isVisible());
@@ -470,13 +470,13 @@ void TestPayerScreens::loadFromOriginalEmpdupeOnlyWhenLoaded()
 {
     Fixture f;
     {
-        CAddPayer add(*f.maintenance, f.report, f.dialogs, helpPage);
+        AddPayerDialog add(*f.maintenance, f.report, f.dialogs, helpPage);
         QVERIFY(!button(add, QStringLiteral("Load from original EMPDUPE")));
     }
     f.report.LoadedFromEmpdupe() = QStringLiteral("Yes");
     f.report.EmpdupeSlots[24] = QStringLiteral("LOADED PAYER PTY LTD");
     f.report.EmpdupeSlots[25] = QStringLiteral("51824753556");
-    CAddPayer add(*f.maintenance, f.report, f.dialogs, helpPage);
+    AddPayerDialog add(*f.maintenance, f.report, f.dialogs, helpPage);
     add.show();
     QTest::mouseClick(button(add, QStringLiteral("Load from original EMPDUPE")), Qt::LeftButton);
     QCOMPARE(qobject_cast<QLineEdit *>(add.form().input(QStringLiteral("PayerName")))->text(),
@@ -484,7 +484,7 @@ void TestPayerScreens::loadFromOriginalEmpdupeOnlyWhenLoaded()
     QCOMPARE(qobject_cast<QLineEdit *>(add.form().input(QStringLiteral("PayerABN")))->text(),
              QStringLiteral("51 824 753 556"));
     // Edit has no such button.
-    CEditPayer edit(*f.maintenance, QStringLiteral("x"), CPayers(), f.dialogs, helpPage);
+    EditPayerDialog edit(*f.maintenance, QStringLiteral("x"), PayerListEntry(), f.dialogs, helpPage);
     QVERIFY(!button(edit, QStringLiteral("Load from original EMPDUPE")));
 }
 

@@ -1,8 +1,8 @@
 #include "model/Report.h"
 #include "pdf/PaymentSummaries.h"
-#include "screens/AdviceName.h"
-#include "screens/CGenSinglePay.h"
+#include "screens/PaymentSummariesDialog.h"
 #include "screens/QtProgress.h"
+#include "screens/SinglePaymentSummaryDialog.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
@@ -72,7 +72,7 @@ private:
 
 void TestPaymentSummaryScreens::adviceNameShowsItsDefaults()
 {
-    AdviceName dialog;
+    PaymentSummariesDialog dialog;
     QCOMPARE(dialog.windowTitle(), "Tallyfen - Payment Summaries");
     const QStringList texts = labels(&dialog);
     for (const char *text :
@@ -97,7 +97,7 @@ void TestPaymentSummaryScreens::adviceNameShowsItsDefaults()
     for (const char *button : {"help", "selectFolder", "cancel"})
         QVERIFY(!dialog.findChild<QPushButton *>(button)->toolTip().isEmpty());
 
-    QSignalSpy help(&dialog, &AdviceName::helpRequested);
+    QSignalSpy help(&dialog, &PaymentSummariesDialog::helpRequested);
     click(&dialog, "help");
     QCOMPARE(help.count(), 1);
 }
@@ -116,7 +116,7 @@ void TestPaymentSummaryScreens::adviceNameReturnsWhatWasChosen()
         click(dialog, "selectFolder");
     });
     int helpShown = 0;
-    const std::optional<BatchSettings> chosen = AdviceName::ask(nullptr, [&] { ++helpShown; });
+    const std::optional<BatchSettings> chosen = PaymentSummariesDialog::ask(nullptr, [&] { ++helpShown; });
     QCOMPARE(helpShown, 1);
     QVERIFY(chosen);
     QCOMPARE(chosen->signingDate, QDate(2022, 7, 5));
@@ -128,7 +128,7 @@ void TestPaymentSummaryScreens::adviceNameReturnsWhatWasChosen()
 void TestPaymentSummaryScreens::adviceNameCancel()
 {
     whenShown([](QWidget *dialog) { click(dialog, "cancel"); });
-    QVERIFY(!AdviceName::ask(nullptr, {}));
+    QVERIFY(!PaymentSummariesDialog::ask(nullptr, {}));
 }
 
 void TestPaymentSummaryScreens::batchRunFromTheDialog()
@@ -137,7 +137,7 @@ void TestPaymentSummaryScreens::batchRunFromTheDialog()
     Report report;
     report.ReportYear = "2022";
     report.ReportYearNumber = 2022;
-    CCards payee;
+    Payee payee;
     payee.PayeeID = 1;
     payee.PayeeType = "BUS";
     payee.OriginalAmended = "O";
@@ -152,7 +152,7 @@ void TestPaymentSummaryScreens::batchRunFromTheDialog()
         click(dialog, "selectFolder");
     });
     PaymentSummaries run(report, {}, dialogs);
-    QCOMPARE(run.generateAll([] { return AdviceName::ask(nullptr, {}); }), Outcome::Done);
+    QCOMPARE(run.generateAll([] { return PaymentSummariesDialog::ask(nullptr, {}); }), Outcome::Done);
     QCOMPARE(dialogs.messages(), QStringList{"1 Payment Summaries Generated"});
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Jo Citizen_BUS_2022_Payment_Summary.pdf"});
 }
@@ -173,7 +173,7 @@ void TestPaymentSummaryScreens::batchCancelledHalfway()
     report.ReportYear = "2022";
     report.ReportYearNumber = 2022;
     for (qint32 id = 1; id <= 4; ++id) {
-        CCards payee;
+        Payee payee;
         payee.PayeeID = id;
         payee.PayeeType = "BUS";
         payee.OriginalAmended = "O";
@@ -186,7 +186,8 @@ void TestPaymentSummaryScreens::batchCancelledHalfway()
     whenShown([](QWidget *dialog) { click(dialog, "selectFolder"); });
     PaymentSummaries run(report, {}, dialogs);
     StopAtThirdPayee progress;
-    QCOMPARE(run.generateAll([] { return AdviceName::ask(nullptr, {}); }, &progress), Outcome::Cancelled);
+    QCOMPARE(run.generateAll([] { return PaymentSummariesDialog::ask(nullptr, {}); }, &progress),
+             Outcome::Cancelled);
     QCOMPARE(dialogs.messages(), QStringList{"2 Payment Summaries Generated"});
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
              (QStringList{"Jo Citizen1_2022_Payment_Summary.pdf", "Jo Citizen2_2022_Payment_Summary.pdf"}));
@@ -211,7 +212,7 @@ void TestPaymentSummaryScreens::progressDialogCancel()
 void TestPaymentSummaryScreens::genSinglePay()
 {
     {
-        CGenSinglePay dialog;
+        SinglePaymentSummaryDialog dialog;
         QCOMPARE(dialog.windowTitle(), "Tallyfen - Generate Single Payment Summary");
         const QStringList texts = labels(&dialog);
         for (const char *text :
@@ -227,9 +228,9 @@ void TestPaymentSummaryScreens::genSinglePay()
         dialog->findChild<QDateEdit *>("date")->setDate(QDate(2022, 7, 5));
         click(dialog, "ok");
     });
-    QCOMPARE(CGenSinglePay::ask(nullptr), std::optional<QDate>(QDate(2022, 7, 5)));
+    QCOMPARE(SinglePaymentSummaryDialog::ask(nullptr), std::optional<QDate>(QDate(2022, 7, 5)));
     whenShown([](QWidget *dialog) { click(dialog, "cancel"); });
-    QCOMPARE(CGenSinglePay::ask(nullptr), std::optional<QDate>());
+    QCOMPARE(SinglePaymentSummaryDialog::ask(nullptr), std::optional<QDate>());
 }
 
 TALLYFEN_TEST_MAIN(TestPaymentSummaryScreens)

@@ -4,13 +4,13 @@
 #include "app/RecentFiles.h"
 #include "app/ReportDocument.h"
 #include "model/Report.h"
+#include "screens/AboutDialog.h"
 #include "screens/ApplicationIdentity.h"
-#include "screens/CAboutDlg.h"
-#include "screens/CMainFrame.h"
-#include "screens/CNameList.h"
-#include "screens/CPellory1View.h"
-#include "screens/CSettings.h"
-#include "screens/CSummary.h"
+#include "screens/HowToUseDialog.h"
+#include "screens/MainView.h"
+#include "screens/MainWindow.h"
+#include "screens/NameListDialog.h"
+#include "screens/PreferencesDialog.h"
 #include "screens/QtDialogs.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
@@ -33,7 +33,7 @@
 
 using namespace tallyfen;
 
-QAction *TestScreens::command(CMainFrame &frame, const QString &text)
+QAction *TestScreens::command(MainWindow &frame, const QString &text)
 {
     for (QAction *menu : frame.menuBar()->actions())
         for (QAction *action : menu->menu()->actions())
@@ -49,7 +49,7 @@ void TestScreens::fileMenuCommands()
     Report report;
     ReportDocument document(report);
     ScriptedDialogs dialogs;
-    CMainFrame frame(document, preferences, dialogs, nullptr);
+    MainWindow frame(document, preferences, dialogs, nullptr);
     frame.show();
     QCOMPARE(frame.windowTitle(), QStringLiteral("Untitled - Tallyfen"));
     QStringList texts;
@@ -72,7 +72,7 @@ void TestScreens::saveAsRetitlesAndListsRecentFile()
     Report report;
     ReportDocument document(report, &recent);
     ScriptedDialogs dialogs;
-    CMainFrame frame(document, preferences, dialogs, &recent);
+    MainWindow frame(document, preferences, dialogs, &recent);
     frame.show();
     QApplication::setActiveWindow(&frame);
     QVERIFY(QTest::qWaitForWindowActive(&frame));
@@ -99,7 +99,7 @@ void TestScreens::newAsksBeforeDroppingChanges()
     Report report;
     ReportDocument document(report);
     ScriptedDialogs dialogs;
-    CMainFrame frame(document, preferences, dialogs, nullptr);
+    MainWindow frame(document, preferences, dialogs, nullptr);
     frame.show();
     QApplication::setActiveWindow(&frame);
     QVERIFY(QTest::qWaitForWindowActive(&frame));
@@ -125,7 +125,7 @@ void TestScreens::closeCancelledKeepsWindow()
     Report report;
     ReportDocument document(report);
     ScriptedDialogs dialogs;
-    CMainFrame frame(document, preferences, dialogs, nullptr);
+    MainWindow frame(document, preferences, dialogs, nullptr);
     frame.show();
     document.setModified();
     dialogs.answer(UserDialogs::Answer::Cancel);
@@ -204,11 +204,11 @@ void TestScreens::captionsNameTheProgramOnce()
     Report report;
     ReportDocument document(report);
     ScriptedDialogs dialogs;
-    CMainFrame frame(document, preferences, dialogs, nullptr);
-    CSettings preferencesScreen(preferences, dialogs, nullptr, {});
-    CNameList allowances(CNameList::Kind::Allowances, preferences, dialogs);
-    CAboutDlg about;
-    CSummary outline(dialogs, preferences.helpPage());
+    MainWindow frame(document, preferences, dialogs, nullptr);
+    PreferencesDialog preferencesScreen(preferences, dialogs, nullptr, {});
+    NameListDialog allowances(NameListDialog::Kind::Allowances, preferences, dialogs);
+    AboutDialog about;
+    HowToUseDialog outline(dialogs, preferences.helpPage());
     QApplication::setOrganizationName(organisation);
     QApplication::setApplicationName(application);
     for (const QWidget *window :
@@ -227,7 +227,7 @@ void TestScreens::toolsCommandStartsInTheEmpdupeFolder()
     Report report;
     ReportDocument document(report);
     ScriptedDialogs dialogs;
-    CMainFrame frame(document, preferences, dialogs, nullptr);
+    MainWindow frame(document, preferences, dialogs, nullptr);
     dialogs.chooseFile(QString());
     command(frame, QStringLiteral("Remove CR's and LF's from an EMPDUPE file"))->trigger();
     QVERIFY(dialogs.scriptUsed());
@@ -243,7 +243,7 @@ void TestScreens::toolbarAndFit()
     Report report;
     ReportDocument document(report);
     ScriptedDialogs dialogs;
-    CMainFrame frame(document, preferences, dialogs, nullptr);
+    MainWindow frame(document, preferences, dialogs, nullptr);
     auto *toolbar = frame.findChild<QToolBar *>();
     QVERIFY(toolbar);
     QStringList names;

@@ -8,7 +8,7 @@
 
 class QAction;
 namespace tallyfen {
-class CMainFrame;
+class MainWindow;
 }
 
 class TestScreens : public QObject
@@ -30,6 +30,6 @@ private Q_SLOTS:
     void toolbarAndFit();
 
 private:
-    static QAction *command(tallyfen::CMainFrame &frame, const QString &text);
+    static QAction *command(tallyfen::MainWindow &frame, const QString &text);
     std::unique_ptr<tallyfen::TestEnvironment> environment;
 };

@@ -1,7 +1,7 @@
 #include "app/Preferences.h"
 #include "model/PayerList.h"
-#include "screens/CNameList.h"
-#include "screens/CSettings.h"
+#include "screens/NameListDialog.h"
+#include "screens/PreferencesDialog.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 #include "support/TestMain.h"
@@ -89,7 +89,7 @@ void TestSettings::showsFoldersTipsAndCaption()
     settings.setValue("User Preferences/Path Payee PDF Files", "/srv/payment summaries");
     Preferences preferences(settings);
     ScriptedDialogs dialogs;
-    CSettings screen(preferences, dialogs, nullptr, {});
+    PreferencesDialog screen(preferences, dialogs, nullptr, {});
     QCOMPARE(screen.windowTitle(), QStringLiteral("Tallyfen - Preferences"));
     const QList<QLineEdit *> boxes = lineEdits(screen);
     QCOMPARE(boxes.size(), 4);
@@ -112,7 +112,7 @@ void TestSettings::browseShowsChosenFolder()
     QSettings settings;
     Preferences preferences(settings);
     ScriptedDialogs dialogs;
-    CSettings screen(preferences, dialogs, nullptr, {});
+    PreferencesDialog screen(preferences, dialogs, nullptr, {});
     screen.show();
     dialogs.chooseFolder(chosen.path());
     QTest::mouseClick(button(screen, "Browse 2"), Qt::LeftButton);
@@ -141,7 +141,7 @@ void TestSettings::browseToExistingPayerList()
 {
     QTemporaryDir shared;
     PayerList elsewhere;
-    CPayers payer;
+    PayerListEntry payer;
     payer.LegalName = QStringLiteral("SHARED PAYER PTY LTD");
     elsewhere.store(QStringLiteral("51824753556001"), payer);
     QVERIFY(elsewhere.write(shared.filePath(PayerList::fileName)));
@@ -151,7 +151,7 @@ void TestSettings::browseToExistingPayerList()
     Preferences preferences(settings);
     PayerList payerList;
     ScriptedDialogs dialogs;
-    CSettings screen(preferences, dialogs, &payerList, {});
+    PreferencesDialog screen(preferences, dialogs, &payerList, {});
     screen.show();
 
     // Declining the warning leaves the folder alone.
@@ -182,7 +182,7 @@ void TestSettings::okRefusesMissingFolderAndStaysOpen()
     Preferences preferences(settings);
     preferences.makeDefaultDataFolder();
     ScriptedDialogs dialogs;
-    CSettings screen(preferences, dialogs, nullptr, {});
+    PreferencesDialog screen(preferences, dialogs, nullptr, {});
     screen.show();
     QTest::mouseClick(button(screen, "OK"), Qt::LeftButton);
     QCOMPARE(dialogs.messages(),
@@ -208,7 +208,7 @@ void TestSettings::readOnlyFolderRefused()
     settings.setValue("User Preferences/Path PayerList File", readOnlyFolder());
     Preferences preferences(settings);
     ScriptedDialogs dialogs;
-    CSettings screen(preferences, dialogs, nullptr, {});
+    PreferencesDialog screen(preferences, dialogs, nullptr, {});
     screen.show();
 
     dialogs.chooseFolder(readOnlyFolder());
@@ -254,7 +254,7 @@ void TestSettings::tickBoxes()
     }
     Preferences preferences(settings);
     ScriptedDialogs dialogs;
-    CSettings screen(preferences, dialogs, nullptr, {});
+    PreferencesDialog screen(preferences, dialogs, nullptr, {});
     screen.show();
     const QList<QCheckBox *> boxes = screen.findChildren<QCheckBox *>();
     QCOMPARE(boxes.size(), 2);
@@ -287,11 +287,11 @@ void TestSettings::nameLists_data()
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("field"); // what a screen reader calls each box, before its number
-    QTest::newRow("Allowances") << int(CNameList::Kind::Allowances) << "Tallyfen - Allowances"
+    QTest::newRow("Allowances") << int(NameListDialog::Kind::Allowances) << "Tallyfen - Allowances"
                                 << "Allow"
                                 << "Fares Allowance"
                                 << "Allowance";
-    QTest::newRow("Organisations") << int(CNameList::Kind::Organisations) << "Tallyfen - Organisations"
+    QTest::newRow("Organisations") << int(NameListDialog::Kind::Organisations) << "Tallyfen - Organisations"
                                    << "Organ"
                                    << ""
                                    << "Organisation";
@@ -308,7 +308,7 @@ void TestSettings::nameLists()
     settings.setValue("User Preferences/" + prefix + "12", "Last Name");
     Preferences preferences(settings);
     ScriptedDialogs dialogs;
-    CNameList screen(CNameList::Kind(kind), preferences, dialogs);
+    NameListDialog screen(NameListDialog::Kind(kind), preferences, dialogs);
     screen.show();
     QCOMPARE(screen.windowTitle(), caption);
     const QList<QLineEdit *> boxes = lineEdits(screen);
@@ -327,8 +327,8 @@ void TestSettings::nameLists()
     QTest::mouseClick(button(screen, "OK"), Qt::LeftButton);
     QCOMPARE(screen.result(), int(QDialog::Accepted));
     QVERIFY(dialogs.shown.isEmpty());
-    const auto &names =
-        kind == int(CNameList::Kind::Allowances) ? preferences.allowances() : preferences.organisations();
+    const auto &names = kind == int(NameListDialog::Kind::Allowances) ? preferences.allowances()
+                                                                      : preferences.organisations();
     QCOMPARE(names[4], QStringLiteral("Meal Allowance"));
     QCOMPARE(names[6], QStringLiteral("Café Workers Union"));
     QVERIFY(names[11].isEmpty());
@@ -345,7 +345,7 @@ void TestSettings::nameListsFromPreferences()
     QSettings settings;
     Preferences preferences(settings);
     ScriptedDialogs dialogs;
-    CSettings screen(preferences, dialogs, nullptr, {});
+    PreferencesDialog screen(preferences, dialogs, nullptr, {});
     screen.show();
     QString caption;
     onNextModal([&caption](QWidget &list) {
@@ -377,7 +377,7 @@ void TestSettings::nameListWriteFailure()
     QSettings settings(readOnlyFolder() + QStringLiteral("/settings.ini"), QSettings::IniFormat);
     Preferences preferences(settings);
     ScriptedDialogs dialogs;
-    CNameList screen(CNameList::Kind::Allowances, preferences, dialogs);
+    NameListDialog screen(NameListDialog::Kind::Allowances, preferences, dialogs);
     screen.show();
     lineEdits(screen).at(5)->setText(QStringLiteral("Meal Allowance"));
     QTest::mouseClick(button(screen, "OK"), Qt::LeftButton);
@@ -416,7 +416,7 @@ void TestSettings::firstRunPrompt()
             caption = screen.windowTitle();
             QTest::mouseClick(button(screen, "OK"), Qt::LeftButton);
         });
-    QCOMPARE(CSettings::offerOnFirstRun(preferences, dialogs, nullptr, {}), opened);
+    QCOMPARE(PreferencesDialog::offerOnFirstRun(preferences, dialogs, nullptr, {}), opened);
     QCOMPARE(dialogs.questions().size(), answer >= 0 ? 1 : 0);
     if (answer >= 0)
         QVERIFY(dialogs.questions().first().endsWith(
@@ -433,7 +433,7 @@ void TestSettings::helpButton()
     Preferences preferences(settings);
     ScriptedDialogs dialogs;
     int helpOpened = 0;
-    CSettings screen(preferences, dialogs, nullptr, [&helpOpened] { ++helpOpened; });
+    PreferencesDialog screen(preferences, dialogs, nullptr, [&helpOpened] { ++helpOpened; });
     screen.show();
     QTest::mouseClick(button(screen, "Help"), Qt::LeftButton);
     QCOMPARE(helpOpened, 1);
@@ -452,7 +452,7 @@ void TestSettings::longFoldersShownWhole()
     settings.setValue("User Preferences/Path Payee PDF Files", tooLong);
     Preferences preferences(settings);
     ScriptedDialogs dialogs;
-    CSettings screen(preferences, dialogs, nullptr, {});
+    PreferencesDialog screen(preferences, dialogs, nullptr, {});
     // The offscreen display is 800 pixels wide and Qt opens a window at no more than two thirds
     // of that; a real display gives the screen the width it asks for.
     QVERIFY(screen.sizeHint().width() <= 1366);

@@ -1,8 +1,8 @@
 #include "app/SupplierDetails.h"
 #include "model/Report.h"
-#include "screens/CSupplier.h"
 #include "screens/EntryForm.h"
 #include "screens/EntryMarker.h"
+#include "screens/SupplierDialog.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMain.h"
 
@@ -48,12 +48,12 @@ struct Fixture
     ScriptedDialogs dialogs;
 };
 
-QLineEdit *edit(CSupplier &screen, SupplierItem item)
+QLineEdit *edit(SupplierDialog &screen, SupplierItem item)
 {
     return qobject_cast<QLineEdit *>(screen.form().input(QString::fromLatin1(supplierItemName(item))));
 }
 
-QComboBox *combo(CSupplier &screen, SupplierItem item)
+QComboBox *combo(SupplierDialog &screen, SupplierItem item)
 {
     return qobject_cast<QComboBox *>(screen.form().input(QString::fromLatin1(supplierItemName(item))));
 }
@@ -64,7 +64,7 @@ void retype(QLineEdit *field, const QString &text)
     QTest::keyClicks(field, text);
 }
 
-QPushButton *button(CSupplier &screen, const QString &text)
+QPushButton *button(SupplierDialog &screen, const QString &text)
 {
     for (QPushButton *candidate : screen.findChildren<QPushButton *>())
         if (candidate->text() == text)
@@ -72,7 +72,7 @@ QPushButton *button(CSupplier &screen, const QString &text)
     return nullptr;
 }
 
-QStringList markedFields(CSupplier &screen)
+QStringList markedFields(SupplierDialog &screen)
 {
     QStringList marked;
     for (int item = 0; item < SupplierItemCount; ++item) {
@@ -83,7 +83,7 @@ QStringList markedFields(CSupplier &screen)
     return marked;
 }
 
-void pressEnter(CSupplier &screen)
+void pressEnter(SupplierDialog &screen)
 {
     QLineEdit *name = edit(screen, SupplierName);
     name->setFocus();
@@ -112,7 +112,7 @@ void TestSupplierScreen::showsTheReportsSupplier()
 {
     Fixture f;
     f.report.Supplier = validSupplier();
-    CSupplier screen(f.report, f.store, f.dialogs, helpPage);
+    SupplierDialog screen(f.report, f.store, f.dialogs, helpPage);
     QCOMPARE(screen.windowTitle(), QStringLiteral("Supplier Details for this Report"));
     QCOMPARE(edit(screen, SupplierABN)->text(), QStringLiteral("51 824 753 556"));
     QCOMPARE(combo(screen, SupplierStreetState)->currentText(), QStringLiteral("NT"));
@@ -130,7 +130,7 @@ void TestSupplierScreen::updateMarksFailingFieldsAndStoresNothing()
 {
     Fixture f;
     f.report.Supplier = validSupplier();
-    CSupplier screen(f.report, f.store, f.dialogs, helpPage);
+    SupplierDialog screen(f.report, f.store, f.dialogs, helpPage);
     screen.show();
     retype(edit(screen, SupplierStreetPostcode), QStringLiteral("12"));
     retype(edit(screen, SupplierEmail), QStringLiteral("@b.co"));
@@ -157,7 +157,7 @@ void TestSupplierScreen::updateMarksFailingFieldsAndStoresNothing()
 void TestSupplierScreen::updateStoresTidiedDetails()
 {
     Fixture f;
-    CSupplier screen(f.report, f.store, f.dialogs, helpPage);
+    SupplierDialog screen(f.report, f.store, f.dialogs, helpPage);
     screen.show();
     const SupplierTexts valid = validSupplier();
     for (int item = 0; item < SupplierItemCount; ++item) {
@@ -183,13 +183,13 @@ void TestSupplierScreen::closeAfterAnEditAsks()
     SupplierDetails::updateReport(f.report, validSupplier());
     {
         // Unchanged: Close asks nothing.
-        CSupplier screen(f.report, f.store, f.dialogs, helpPage);
+        SupplierDialog screen(f.report, f.store, f.dialogs, helpPage);
         screen.show();
         QTest::keyClick(edit(screen, SupplierName), Qt::Key_Escape);
         QVERIFY(!screen.isVisible());
         QVERIFY(f.dialogs.shown.isEmpty());
     }
-    CSupplier screen(f.report, f.store, f.dialogs, helpPage);
+    SupplierDialog screen(f.report, f.store, f.dialogs, helpPage);
     screen.show();
     retype(edit(screen, SupplierName), QStringLiteral("SOMEONE ELSE"));
     f.dialogs.answer(Answer::Cancel).answer(Answer::No);
@@ -227,7 +227,7 @@ void TestSupplierScreen::sameAsPayer()
     }
     f.report.Supplier[SupplierStreetLine1] = QStringLiteral("2 HIGH ST");
     f.report.Supplier[SupplierGatewayID] = QStringLiteral("GW-1");
-    CSupplier screen(f.report, f.store, f.dialogs, helpPage);
+    SupplierDialog screen(f.report, f.store, f.dialogs, helpPage);
     screen.show();
     QTest::mouseClick(button(screen, QStringLiteral("Same as Payer")), Qt::LeftButton);
     if (!withPayer) {
@@ -256,7 +256,7 @@ void TestSupplierScreen::defaultSupplier()
     Fixture f;
     f.report.Supplier = validSupplier();
     {
-        CSupplier screen(f.report, f.store, f.dialogs, helpPage);
+        SupplierDialog screen(f.report, f.store, f.dialogs, helpPage);
         screen.show();
         retype(edit(screen, SupplierName), QStringLiteral("  DEFAULT  BUREAU"));
         // Answered No, then Yes.
@@ -280,7 +280,7 @@ void TestSupplierScreen::defaultSupplier()
     }
 
     Report other;
-    CSupplier screen(other, f.store, f.dialogs, helpPage);
+    SupplierDialog screen(other, f.store, f.dialogs, helpPage);
     screen.show();
     f.dialogs.answer(Answer::Yes);
     QTest::mouseClick(button(screen, QStringLiteral("Load Default")), Qt::LeftButton);
@@ -308,7 +308,7 @@ void TestSupplierScreen::loadFromOriginalEmpdupe()
     f.report.LoadedFromEmpdupe() = loaded;
     f.report.EmpdupeSlots[4] = QStringLiteral("ORIGINAL SUPPLIER");
     f.report.EmpdupeSlots[5] = QStringLiteral("51824753556");
-    CSupplier screen(f.report, f.store, f.dialogs, helpPage);
+    SupplierDialog screen(f.report, f.store, f.dialogs, helpPage);
     screen.show();
     QPushButton *load = button(screen, QStringLiteral("Load from original EMPDUPE"));
     QCOMPARE(load != nullptr, loaded == u"Yes");

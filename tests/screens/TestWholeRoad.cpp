@@ -6,9 +6,9 @@
 #include "model/PayerList.h"
 #include "model/Report.h"
 #include "pdf/PdfText.h"
-#include "screens/CMainFrame.h"
-#include "screens/CPayeeList.h"
-#include "screens/CPellory1View.h"
+#include "screens/MainView.h"
+#include "screens/MainWindow.h"
+#include "screens/PayeeListDialog.h"
 #include "screens/PayeeListPanel.h"
 #include "screens/PayeeScreen.h"
 #include "support/ScriptedDialogs.h"
@@ -128,8 +128,8 @@ struct Office
     Report report;
     ReportDocument document{report, nullptr, &preferences, &payerList};
     ScriptedDialogs dialogs;
-    CMainFrame frame{document, preferences, dialogs, nullptr, &payerList};
-    CPellory1View &view = *frame.view();
+    MainWindow frame{document, preferences, dialogs, nullptr, &payerList};
+    MainView &view = *frame.view();
 };
 
 } // namespace
@@ -189,7 +189,7 @@ void TestWholeRoad::addAndSelectThePayer(Office &office)
 void TestWholeRoad::checkAllAndMendTheSuburb(Office &office)
 {
     whenDialogShows([&office](QDialog *dialog) {
-        auto *list = qobject_cast<CPayeeList *>(dialog);
+        auto *list = qobject_cast<PayeeListDialog *>(dialog);
         QVERIFY(list);
         QTest::mouseClick(list->checkAllButton, Qt::LeftButton);
         QVERIFY(
@@ -283,10 +283,11 @@ void TestWholeRoad::fromANewReport()
                 auto *choice = chooser->findChild<QRadioButton *>(QLatin1String(type));
                 QVERIFY(choice);
                 // On its circle: a choice stretched across the dialog takes no click beyond its text.
-                QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(choice->height() / 2, choice->height() / 2));
+                QTest::mouseClick(choice, Qt::LeftButton, {},
+                                  QPoint(choice->height() / 2, choice->height() / 2));
                 clickNamed(chooser, "import");
             });
-            QTest::mouseClick(qobject_cast<CPayeeList *>(list)->addButton, Qt::LeftButton);
+            QTest::mouseClick(qobject_cast<PayeeListDialog *>(list)->addButton, Qt::LeftButton);
         }
         QCOMPARE(list->findChild<QLineEdit *>(QStringLiteral("count"))->text(), QStringLiteral("7"));
         QTest::keyClick(list, Qt::Key_Escape);
@@ -333,7 +334,7 @@ void TestWholeRoad::fromAnExistingEmpdupeFile()
     addAndSelectThePayer(office);
     // The loaded payees are checked again before they are written again.
     whenDialogShows([&office](QDialog *dialog) {
-        auto *list = qobject_cast<CPayeeList *>(dialog);
+        auto *list = qobject_cast<PayeeListDialog *>(dialog);
         QVERIFY(list);
         QTest::mouseClick(list->checkAllButton, Qt::LeftButton);
         QCOMPARE(list->findChild<QLineEdit *>(QStringLiteral("checked"))->text(), QStringLiteral("7"));

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "model/CCards.h"
+#include "model/Payee.h"
 
 // Payees for the tests of the payee lists and their commands.
 namespace tallyfen::listpayees {
 
 // A payee with a name and a TFN but no address, so that the rules find fault with it.
-inline CCards payee(qint32 id, const QString &type, const QString &surname,
-                    const QString &checked = QString())
+inline Payee payee(qint32 id, const QString &type, const QString &surname, const QString &checked = QString())
 {
-    CCards record;
+    Payee record;
     record.PayeeID = id;
     record.PayeeType = type;
     record.Surname = surname;
@@ -21,9 +20,9 @@ inline CCards payee(qint32 id, const QString &type, const QString &surname,
 }
 
 // A payee that passes every rule of the 2022 year.
-inline CCards goodInb(qint32 id, const QString &surname)
+inline Payee goodInb(qint32 id, const QString &surname)
 {
-    CCards p = payee(id, QStringLiteral("INB"), surname);
+    Payee p = payee(id, QStringLiteral("INB"), surname);
     p.DataSource = QStringLiteral("Manually Added");
     p.IncomeType = QStringLiteral("Salary or Wages");
     p.DobDay = QStringLiteral("15");

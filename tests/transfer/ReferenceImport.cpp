@@ -154,7 +154,7 @@ QStringList run(Report &report, int columns, const QByteArray &file, const QStri
             messages.append(rejected);
             continue;
         }
-        CCards p;
+        Payee p;
         p.DataSource = QStringLiteral("Tab Delimited Import");
         int bad = 0;
         auto amount = [&](int column) {

@@ -28,9 +28,9 @@ Report reportFor(int year)
     return report;
 }
 
-CCards payee(int id, const QString &type)
+Payee payee(int id, const QString &type)
 {
-    CCards p;
+    Payee p;
     p.PayeeID = id;
     p.PayeeType = type;
     p.DataSource = QStringLiteral("Tab Delimited Import");
@@ -39,11 +39,11 @@ CCards payee(int id, const QString &type)
 
 // Payees as an import would leave them, so that a round trip must give them back unchanged:
 // texts tidied, upper-cased where the import upper-cases, and texts that need quoting.
-QList<CCards> importablePayees(PayeeFileType type)
+QList<Payee> importablePayees(PayeeFileType type)
 {
-    QList<CCards> payees;
+    QList<Payee> payees;
     for (int id : {3, 8, 40}) {
-        CCards p = payee(id, payeeTypeCode(type));
+        Payee p = payee(id, payeeTypeCode(type));
         p.PayrollNo = QStringLiteral("E%1").arg(id);
         p.TFN = QStringLiteral("12345678%1").arg(id % 10);
         p.Surname = id == 3 ? QStringLiteral("O\tBrien") : QStringLiteral("Smith, \"Jo\"");
@@ -128,7 +128,7 @@ void TestExportPayees::init()
 void TestExportPayees::inbFileLayout()
 {
     Report report = reportFor(2018);
-    CCards first = payee(9, "INB");
+    Payee first = payee(9, "INB");
     first.Surname = QStringLiteral("Zed");
     first.Gross = 1200;
     report.storePayee(first);
@@ -224,7 +224,7 @@ void TestExportPayees::valueRules()
     const QStringList incomeTypes{"Working Holiday Maker", "", "X", "Non-Super Pension or Annuity",
                                   "Salary or Wages"};
     for (int i = 0; i < incomeTypes.size(); ++i) {
-        CCards p = payee(i + 1, "INB");
+        Payee p = payee(i + 1, "INB");
         p.IncomeType = incomeTypes[i];
         p.Gross = i == 0 ? -250 : 0;
         report.storePayee(p);
@@ -240,7 +240,7 @@ void TestExportPayees::valueRules()
     const QStringList paymentTypes{"Voluntary Agreement", "VOLUNTARY AGREEMENT", "voluntary agreement",
                                    "Labour Hire"};
     for (int i = 0; i < paymentTypes.size(); ++i) {
-        CCards p = payee(10 + i, "BUS");
+        Payee p = payee(10 + i, "BUS");
         p.BusPaymentType = paymentTypes[i];
         p.TFN = QStringLiteral("tfn");
         p.ABN = QStringLiteral("abn");
@@ -331,7 +331,7 @@ void TestExportPayees::replacedCharactersAreNamedOnce()
 {
     Report report = reportFor(2018);
     for (qint32 id = 1; id <= 13; ++id) {
-        CCards p = payee(id, "INB");
+        Payee p = payee(id, "INB");
         p.Surname = id == 7  ? QStringLiteral("Caf\u00e9 \u20ac")
                     : id % 2 ? QStringLiteral("Nguy\u1ec5n")
                              : QStringLiteral("\u738b");
@@ -365,8 +365,8 @@ void TestExportPayees::exportedFileImportsAgain()
     QFETCH(int, type);
     const PayeeFileType fileType = PayeeFileType(type);
     Report report = reportFor(2018);
-    const QList<CCards> payees = importablePayees(fileType);
-    for (const CCards &p : payees)
+    const QList<Payee> payees = importablePayees(fileType);
+    for (const Payee &p : payees)
         report.storePayee(p);
     const QString path = dir->filePath(QStringLiteral("export.txt"));
     ScriptedDialogs exporting;
@@ -390,7 +390,7 @@ void TestExportPayees::exportedFileImportsAgain()
     QCOMPARE(ImportPayees(report, fileType, again).imported, 3);
     QCOMPARE(report.Payees.count(), 6);
     for (int i = 0; i < 3; ++i) {
-        CCards copy = *report.Payees.find(41 + i);
+        Payee copy = *report.Payees.find(41 + i);
         copy.PayeeID = payees[i].PayeeID;
         QCOMPARE(copy, payees[i]);
     }

@@ -54,9 +54,9 @@ Report reportFor(int year)
     return report;
 }
 
-CCards stored(int id, const QString &type, const QString &surname)
+Payee stored(int id, const QString &type, const QString &surname)
 {
-    CCards payee;
+    Payee payee;
     payee.PayeeID = id;
     payee.PayeeType = type;
     payee.Surname = surname;
@@ -134,9 +134,9 @@ void TestImportPayees::inbColumnsFillTheirFields()
     QCOMPARE(dialogs.messages(), QStringList{closing(1)});
     QCOMPARE(dialogs.shown.first().box.filter, QStringLiteral("Tab-Delimited Files: (*.txt)|*.txt;||"));
 
-    const CCards *p = report.Payees.find(10);
+    const Payee *p = report.Payees.find(10);
     QVERIFY(p);
-    CCards want;
+    Payee want;
     want.PayeeID = 10;
     want.PayrollNo = "t2 x";
     want.DataSource = "Tab Delimited Import";
@@ -209,7 +209,7 @@ void TestImportPayees::etpAndBusColumns()
     ScriptedDialogs dialogs;
     dialogs.chooseFile(etpPath);
     QCOMPARE(ImportPayees(report, PayeeFileType::ETP, dialogs).imported, 1);
-    CCards want;
+    Payee want;
     want.PayeeID = 3;
     want.PayrollNo = "E1";
     want.DataSource = "Tab Delimited Import";
@@ -247,7 +247,7 @@ void TestImportPayees::etpAndBusColumns()
     ScriptedDialogs busDialogs;
     busDialogs.chooseFile(write(importFile({bus}), QStringLiteral("bus.txt")));
     QCOMPARE(ImportPayees(report, PayeeFileType::BUS, busDialogs).imported, 1);
-    const CCards *p = report.Payees.find(4);
+    const Payee *p = report.Payees.find(4);
     QCOMPARE(p->PayeeType, QStringLiteral("BUS"));
     QCOMPARE(p->BusPaymentType, QStringLiteral("Labour Hire"));
     QCOMPARE(p->TFN, QStringLiteral("123456782"));
@@ -437,7 +437,7 @@ void TestImportPayees::blankAndShortLines()
     QCOMPARE(result.imported, 3);
     QCOMPARE(result.rejectedLines, 3);
     QCOMPARE(report.Payees.count(), 3);
-    const CCards *blank = report.Payees.find(0);
+    const Payee *blank = report.Payees.find(0);
     QVERIFY(blank);
     QCOMPARE(blank->Surname, QString());
     QCOMPARE(blank->Gross, 0);

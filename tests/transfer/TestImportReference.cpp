@@ -113,13 +113,13 @@ void TestImportReference::agreesOnEdgeCaseFiles()
     start.ReportYearNumber = year;
     for (qint32 id : {2, 7})
         start.storePayee([id] {
-            CCards p;
+            Payee p;
             p.PayeeID = id;
             p.Surname = QStringLiteral("Before");
             return p;
         }());
     if (random.bounded(3) == 0) {
-        CCards last;
+        Payee last;
         last.PayeeID = 999999998;
         start.Payees.store(last);
     }
@@ -139,7 +139,7 @@ void TestImportReference::agreesOnEdgeCaseFiles()
     QCOMPARE(mine.HighestPayeeID(), reference.HighestPayeeID());
     QCOMPARE(mine.Payees.count(), reference.Payees.count());
     for (const auto &[id, payee] : reference.Payees) {
-        const CCards *got = mine.Payees.find(id);
+        const Payee *got = mine.Payees.find(id);
         QVERIFY2(got, qPrintable(QStringLiteral("Payee ID %1 missing").arg(id)));
         QCOMPARE(*got, payee);
     }

@@ -1,0 +1,79 @@
+#include "GenerateFilesDialog.h"
+
+#include "OnlineHelp.h"
+#include "PaymentSummariesDialog.h"
+#include "QtProgress.h"
+#include "empdupe/EmpdupeSummary.h"
+#include "empdupe/GenerateEmpdupe.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tallyfen {
+
+GenerateFilesDialog::GenerateFilesDialog(const Report &report, EmpdupeSummary &summary, UserDialogs &dialogs,
+                                         const QString &savedFilesFolder,
+                                         const PaymentSummaryOptions &pdfOptions, const QString &helpPage,
+                                         QWidget *parent)
+    : QDialog(parent), report(report), summary(summary), dialogs(dialogs), savedFilesFolder(savedFilesFolder),
+      pdfOptions(pdfOptions), helpPage(helpPage)
+{
+    setWindowTitle(QStringLiteral("Tallyfen - Generate Files"));
+
+    empdupeFile = new QPushButton(QStringLiteral("EMPDUPE File"), this);
+    empdupeFile->setObjectName(QStringLiteral("empdupeFile"));
+    empdupeFile->setToolTip(
+        QStringLiteral("Click here to Generate the EMPDUPE.A01 file that you upload to the ATO"));
+    empdupeFile->setAutoDefault(false);
+    connect(empdupeFile, &QPushButton::clicked, this, &GenerateFilesDialog::onEmpdupeFile);
+
+    summaryFile = new QPushButton(QStringLiteral("Summary of\nEMPDUPE File"), this);
+    summaryFile->setObjectName(QStringLiteral("summary"));
+    summaryFile->setToolTip(
+        QStringLiteral("Click here to Generate a Summary.txt of all the data in the EMPDUPE.A01 file"));
+    summaryFile->setAutoDefault(false);
+    connect(summaryFile, &QPushButton::clicked, this, &GenerateFilesDialog::onSummary);
+
+    paymentSummaries = new QPushButton(QStringLiteral("Payment Summaries"), this);
+    paymentSummaries->setObjectName(QStringLiteral("paymentSummaries"));
+    paymentSummaries->setToolTip(
+        QStringLiteral("Click here to Generate a PDF Payment Summary for every Payee"));
+    paymentSummaries->setAutoDefault(false);
+    connect(paymentSummaries, &QPushButton::clicked, this, &GenerateFilesDialog::onPaymentSummaries);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setToolTip(QStringLiteral("Click to close this dialog"));
+    QPushButton *help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
+    help->setToolTip(QStringLiteral("Click to open online help in browser window"));
+    connect(help, &QPushButton::clicked, this, [this] { openOnlineHelp(this->helpPage, this->dialogs); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(empdupeFile);
+    layout->addWidget(summaryFile);
+    layout->addWidget(paymentSummaries);
+    layout->addStretch();
+    layout->addWidget(buttons);
+}
+
+void GenerateFilesDialog::onEmpdupeFile()
+{
+    GenerateEmpdupe(report, savedFilesFolder, summary, dialogs);
+}
+
+void GenerateFilesDialog::onPaymentSummaries()
+{
+    PaymentSummaries run(report, pdfOptions, dialogs);
+    QtProgress progress(QStringLiteral("Making Payment Summaries..."), this);
+    run.generateAll(
+        [this] { return PaymentSummariesDialog::ask(this, [this] { openOnlineHelp(helpPage, dialogs); }); },
+        &progress);
+}
+
+void GenerateFilesDialog::onSummary()
+{
+    summary.SaveEmpdupeSummary(savedFilesFolder, dialogs);
+}
+
+} // namespace tallyfen

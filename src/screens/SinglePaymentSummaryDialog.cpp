@@ -1,0 +1,69 @@
+#include "SinglePaymentSummaryDialog.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tallyfen {
+
+SinglePaymentSummaryDialog::SinglePaymentSummaryDialog(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Tallyfen - Generate Single Payment Summary"));
+
+    auto *normally =
+        new QLabel(QStringLiteral("Normally Payment Summaries for all Payees are generated at the end "
+                                  "of the process using the Generate Files button."),
+                   this);
+    normally->setWordWrap(true);
+    auto *single =
+        new QLabel(QStringLiteral("The Payment Summary button on the Payee List screen enables you to "
+                                  "generate a single Payment Summary for the selected Payee - should "
+                                  "you need to."),
+                   this);
+    single->setWordWrap(true);
+
+    dateEdit = new QDateEdit(QDate::currentDate(), this);
+    dateEdit->setObjectName(QStringLiteral("date"));
+    dateEdit->setCalendarPopup(true);
+    dateEdit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    dateEdit->setToolTip(QStringLiteral("Date printed on the Payment Summary"));
+
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    cancel->setAutoDefault(false);
+    cancel->setToolTip(QStringLiteral("Click to close this dialog without making a Payment Summary"));
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("ok"));
+    ok->setDefault(true);
+    ok->setToolTip(QStringLiteral("Click to choose where the Payment Summary is saved"));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    buttons->addWidget(ok);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(normally);
+    layout->addWidget(single);
+    layout->addWidget(new QLabel(QStringLiteral("Date to be printed on this Payment Summary:"), this));
+    layout->addWidget(dateEdit, 0, Qt::AlignLeft);
+    layout->addLayout(buttons);
+}
+
+QDate SinglePaymentSummaryDialog::date() const
+{
+    return dateEdit->date();
+}
+
+std::optional<QDate> SinglePaymentSummaryDialog::ask(QWidget *parent)
+{
+    SinglePaymentSummaryDialog dialog(parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.date();
+}
+
+} // namespace tallyfen
