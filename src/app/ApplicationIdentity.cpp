@@ -1,6 +1,6 @@
 #include "ApplicationIdentity.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 namespace tallyfen {
 
@@ -11,9 +11,9 @@ QString programName()
 
 void setApplicationIdentity()
 {
-    QApplication::setOrganizationName(QStringLiteral("Ostrel"));
-    QApplication::setApplicationName(QStringLiteral("TLF_R7"));
-    QApplication::setApplicationVersion(QStringLiteral(TALLYFEN_VERSION));
+    QCoreApplication::setOrganizationName(QStringLiteral("Ostrel"));
+    QCoreApplication::setApplicationName(QStringLiteral("TLF_R7"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TALLYFEN_VERSION));
 }
 
 } // namespace tallyfen
