@@ -6,6 +6,8 @@
 #include "common/SaveWholeFile.h"
 #include "model/Report.h"
 
+#include <QStringList>
+
 #include <vector>
 
 namespace tallyfen {
@@ -16,6 +18,19 @@ const QString inbOnly2012 =
     QStringLiteral("Note: This Version supports the 2012 year for INB type payment "
                    "summaries only. Contact Ostrel for more information. This process "
                    "has been cancelled");
+
+// The Payee IDs of a list as one line, the first few of a long one.
+QString idList(const QList<qint32> &ids)
+{
+    constexpr int shown = 20;
+    QStringList texts;
+    for (qsizetype i = 0; i < ids.size() && i < shown; ++i)
+        texts.append(QString::number(ids.at(i)));
+    QString line = texts.join(QStringLiteral(", "));
+    if (ids.size() > shown)
+        line += QStringLiteral(" and %1 more").arg(ids.size() - shown);
+    return line;
+}
 
 } // namespace
 
@@ -40,8 +55,22 @@ Outcome GenerateEmpdupe(const Report &report, const QString &savedFilesFolder, E
     const qsizetype payeeRoom = report.Payees.count();
     QByteArray file;
     file.reserve((payeeRoom + 6) * EmpdupeRecord::Length);
-    for (const EmpdupeRecord *record : {&register1, &register2, &register3, &payer, &softwareRecord})
+    // The record writer cuts nothing: a value too long for its field stops the file, so that
+    // the file never holds a value other than the Report's.
+    QStringList misfits;
+    for (const EmpdupeRecord *record : {&register1, &register2, &register3, &payer, &softwareRecord}) {
+        if (!record->whole())
+            misfits.append(QStringLiteral("the %1 record at position %2")
+                               .arg(record->field(4, 14).trimmed().toString())
+                               .arg(record->misfit()));
         record->appendUtf8(file);
+    }
+    QList<qint32> misfitPayees;
+    const auto append = [&](const EmpdupeRecord &record, qint32 payeeID) {
+        if (!record.whole())
+            misfitPayees.append(payeeID);
+        record.appendUtf8(file);
+    };
 
     // INB payees go first, then ETP, then BUS, each in ascending Payee ID. One walk of the map
     // writes the INB payees and remembers the others for their own turn.
@@ -55,7 +84,7 @@ Outcome GenerateEmpdupe(const Report &report, const QString &savedFilesFolder, E
             busPayees.push_back(&payee);
         } else if (payee.PayeeType == QLatin1String("INB")) {
             const PayeeRecord written = dinb(report, payee);
-            written.record.appendUtf8(file);
+            append(written.record, id);
             ++totals.inb;
             totals.inbGross += written.amounts.gross;
             totals.inbTax += written.amounts.tax;
@@ -69,7 +98,7 @@ Outcome GenerateEmpdupe(const Report &report, const QString &savedFilesFolder, E
     }
     for (const Payee *payee : etpPayees) {
         const PayeeRecord written = demp(*payee);
-        written.record.appendUtf8(file);
+        append(written.record, payee->PayeeID);
         ++totals.etp;
         totals.etpTaxable += written.amounts.gross;
         totals.etpTax += written.amounts.tax;
@@ -77,7 +106,7 @@ Outcome GenerateEmpdupe(const Report &report, const QString &savedFilesFolder, E
     }
     for (const Payee *payee : busPayees) {
         const PayeeRecord written = dlvp(*payee);
-        written.record.appendUtf8(file);
+        append(written.record, payee->PayeeID);
         ++totals.bus;
         totals.busGross += written.amounts.gross;
         totals.busTax += written.amounts.tax;
@@ -85,6 +114,15 @@ Outcome GenerateEmpdupe(const Report &report, const QString &savedFilesFolder, E
     }
     const int recordCount = totals.payees + 6;
     fileTotal(recordCount).appendUtf8(file);
+    if (!misfitPayees.isEmpty())
+        misfits.append(QStringLiteral("the records of the payees %1").arg(idList(misfitPayees)));
+    if (!misfits.isEmpty()) {
+        dialogs.showMessage(
+            QStringLiteral("Nothing was generated: a value is too long for its field, or holds a "
+                           "character the file cannot carry, in %1.")
+                .arg(misfits.join(QStringLiteral("; "))));
+        return Outcome::Refused;
+    }
 
     // Counted in bytes: a character outside ASCII takes more than one byte and the ATO rejects a
     // file whose records are not all 628 bytes, so such a file is not offered for saving.
