@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 
 #include <cerrno>
 #include <cstring>
@@ -14,9 +13,11 @@ namespace tallyfen {
 
 namespace {
 
-QString sizeText(qint64 bytes)
+// The limits are whole MiB or GiB, and said so.
+QString limitText(qint64 bytes)
 {
-    return QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+    return bytes % (1LL << 30) == 0 ? QStringLiteral("%1 GiB").arg(bytes >> 30)
+                                    : QStringLiteral("%1 MiB").arg(bytes >> 20);
 }
 
 InputOpen judge(const struct stat &status, const QString &path, qint64 limit, QString &problem)
@@ -33,9 +34,9 @@ InputOpen judge(const struct stat &status, const QString &path, qint64 limit, QS
         return InputOpen::NotRegular;
     }
     if (status.st_size > limit) {
-        problem =
-            QStringLiteral("%1 is too large to read: it holds %2, and a file of this kind holds at most %3.")
-                .arg(name, sizeText(status.st_size), sizeText(limit));
+        problem = QStringLiteral(
+                      "%1 is too large to read: it holds %2 bytes, and a file of this kind holds at most %3.")
+                      .arg(name, QString::number(status.st_size), limitText(limit));
         return InputOpen::TooLarge;
     }
     return InputOpen::Opened;
