@@ -86,6 +86,9 @@ int generate(CliContext &c)
         return ExitRefused;
     }
 
+    if (!payeesPassTheirChecks(report, dialogs))
+        return ExitRefused;
+
     dialogs.queuePath(
         absolute(c.isSet(outputOption) ? c.value(outputOption) : QStringLiteral("EMPDUPE.A01")));
     EmpdupeSummary summary;

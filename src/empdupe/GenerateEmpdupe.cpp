@@ -3,6 +3,7 @@
 #include "EmpdupeLayouts.h"
 #include "EmpdupeSummary.h"
 #include "SummaryText.h"
+#include "checks/PayeeRules.h"
 #include "common/SaveWholeFile.h"
 #include "model/Report.h"
 
@@ -32,7 +33,38 @@ QString idList(const QList<qint32> &ids)
     return line;
 }
 
+// A stored "Yes" in Checked is not proof: a damaged or hand-edited Report can mark a payee
+// checked that holds a value no lodgement file can carry. So every payee written is checked
+// again, as Check All checks it.
+QList<qint32> payeesFailingTheirRules(const Report &report)
+{
+    QList<qint32> failing;
+    const bool empdupeFileOnly = report.EmpdupeFileOnly() != 0;
+    for (const auto &[id, payee] : report.Payees) {
+        const bool written = payee.PayeeType == QLatin1String("INB") ||
+                             payee.PayeeType == QLatin1String("ETP") ||
+                             payee.PayeeType == QLatin1String("BUS");
+        Payee copy = payee;
+        if (written && !tidyIfPassesCheckAll(copy, report.ReportYearNumber, empdupeFileOnly))
+            failing.append(id);
+    }
+    return failing;
+}
+
 } // namespace
+
+bool payeesPassTheirChecks(const Report &report, UserDialogs &dialogs)
+{
+    const QList<qint32> failing = payeesFailingTheirRules(report);
+    if (failing.isEmpty())
+        return true;
+    dialogs.showMessage(
+        QStringLiteral("Nothing was generated: these payees do not pass their checks, whatever "
+                       "their Checked column says (Payee ID): %1.\n\nRun Check All from the "
+                       "Payee List and correct them.")
+            .arg(idList(failing)));
+    return false;
+}
 
 Outcome GenerateEmpdupe(const Report &report, const QString &savedFilesFolder, EmpdupeSummary &summary,
                         UserDialogs &dialogs, const QDateTime &generatedAt)
@@ -58,10 +90,15 @@ Outcome GenerateEmpdupe(const Report &report, const QString &savedFilesFolder, E
     // The record writer cuts nothing: a value too long for its field stops the file, so that
     // the file never holds a value other than the Report's.
     QStringList misfits;
-    for (const EmpdupeRecord *record : {&register1, &register2, &register3, &payer, &softwareRecord}) {
+    const std::pair<const EmpdupeRecord *, const char *> headers[] = {{&register1, "IDENTREGISTER1"},
+                                                                      {&register2, "IDENTREGISTER2"},
+                                                                      {&register3, "IDENTREGISTER3"},
+                                                                      {&payer, "IDENTITY"},
+                                                                      {&softwareRecord, "SOFTWARE"}};
+    for (const auto &[record, name] : headers) {
         if (!record->whole())
             misfits.append(QStringLiteral("the %1 record at position %2")
-                               .arg(record->field(4, 14).trimmed().toString())
+                               .arg(QLatin1String(name))
                                .arg(record->misfit()));
         record->appendUtf8(file);
     }

@@ -269,6 +269,8 @@ private Q_SLOTS:
     void headerRecords();
     void yearDependentFields();
 
+    void valuesTooLongAreRefused_data();
+    void valuesTooLongAreRefused();
     void randomReportsMatchReference_data();
     void randomReportsMatchReference();
     void payeeOrderAndNumbering();
@@ -511,6 +513,56 @@ void TestEmpdupe::yearDependentFields()
              QStringLiteral("628SOFTWARE") + QStringLiteral("COMMERCIAL Ostrel Tallyfen").leftJustified(80) +
                  u'Y');
     QCOMPARE(field(software(from2018), 92, 1), QStringLiteral(" "));
+}
+
+void TestEmpdupe::valuesTooLongAreRefused_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("where");
+    QTest::newRow("payer name of 201 characters") << 0 << "the IDENTITY record at position 30";
+    QTest::newRow("gross of nine digits") << 1 << "the records of the payees 1";
+    QTest::newRow("negative tax") << 2 << "the records of the payees 1";
+    QTest::newRow("surname of 31 characters") << 3 << "the records of the payees 1";
+    QTest::newRow("lone surrogate in a suburb") << 4 << "the records of the payees 1";
+}
+
+// The record writer cuts nothing: whatever does not fit its field stops the file.
+void TestEmpdupe::valuesTooLongAreRefused()
+{
+    QFETCH(int, fault);
+    QFETCH(QString, where);
+    Report report = completeReport();
+    Payee card = payee(1, QStringLiteral("INB"));
+    switch (fault) {
+    case 0:
+        report.Payer[PayerName] = QString(201, u'A');
+        break;
+    case 1:
+        card.Gross = 100000000;
+        break;
+    case 2:
+        card.TaxWithheld = -1;
+        break;
+    case 3:
+        card.Surname = QString(31, u'S');
+        break;
+    default:
+        card.Suburb = QStringLiteral("Sydney") + QChar(0xDC00);
+        break;
+    }
+    report.storePayee(card);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("EMPDUPE.A01"));
+    ScriptedDialogs dialogs;
+    EmpdupeSummary summary;
+    QCOMPARE(GenerateEmpdupe(report, dir.path(), summary, dialogs, fixedTime), Outcome::Refused);
+    QCOMPARE(
+        dialogs.messages(),
+        QStringList{QStringLiteral("Nothing was generated: a value is too long for its field, or holds a "
+                                   "character the file cannot carry, in %1.")
+                        .arg(where)});
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!summary.isAvailable());
 }
 
 void TestEmpdupe::randomReportsMatchReference_data()
