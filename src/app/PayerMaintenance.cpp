@@ -1,12 +1,15 @@
 #include "PayerMaintenance.h"
 
 #include "Preferences.h"
+#include "common/DamagedOriginal.h"
+#include "common/FileLock.h"
 #include "common/WriteAccess.h"
 #include "model/PayerItems.h"
 #include "model/PayerList.h"
 #include "model/Report.h"
 
 #include <QCollator>
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -59,26 +62,63 @@ bool PayerMaintenance::probe(UserDialogs &dialogs) const
 
 bool PayerMaintenance::save(UserDialogs &dialogs)
 {
-    if (list.write(listPath())) {
+    QString reason;
+    if (list.write(listPath(), &reason)) {
         preferences.markPayerListSaved();
         return true;
     }
-    const bool denied =
-        probeWriteAccess(preferences.folder(Preferences::PayerListFolder)) == WriteAccess::Denied;
-    dialogs.showMessage(
-        QStringLiteral("%1 - you do not seem to have write access to the PayerList Folder as set "
-                       "under File > Preferences. Open File > Preferences and select a different "
-                       "location.")
-            .arg(denied ? QLatin1String("Sorry1") : QLatin1String("Sorry3")));
+    if (probeWriteAccess(preferences.folder(Preferences::PayerListFolder)) == WriteAccess::Denied)
+        dialogs.showMessage(
+            QStringLiteral("Sorry1 - you do not seem to have write access to the PayerList Folder as set "
+                           "under File > Preferences. Open File > Preferences and select a different "
+                           "location."));
+    else
+        dialogs.showMessage(QStringLiteral("The Payer List could not be saved to %1: %2.")
+                                .arg(QDir::toNativeSeparators(listPath()), reason));
     return false;
+}
+
+bool PayerMaintenance::reloadForChange(UserDialogs &dialogs)
+{
+    QString problem;
+    const PayerList::ReadResult result = list.load(listPath(), &problem);
+    if (result == PayerList::ReadResult::Refused) {
+        dialogs.showMessage(problem);
+        return false;
+    }
+    if (!PayerList::isDamaged(result))
+        return true;
+    if (dialogs.askQuestion(PayerList::damageText(listPath(), result, list.count()) +
+                            QStringLiteral("\n\nSaving the Payer List would lose whatever could not be read; "
+                                           "a copy of the damaged file is kept beside it.\nDo you want to "
+                                           "save it anyway?")) != UserDialogs::Answer::Yes) {
+        dialogs.showMessage(QStringLiteral("The Payer List was not changed."));
+        return false;
+    }
+    const QString copy = keepDamagedOriginal(listPath());
+    if (copy.isEmpty()) {
+        dialogs.showMessage(QStringLiteral("The Payer List was not changed: a copy of the damaged file could "
+                                           "not be made beside it."));
+        return false;
+    }
+    dialogs.showMessage(
+        QStringLiteral("The damaged Payer List file was kept as %1.").arg(QDir::toNativeSeparators(copy)),
+        UserDialogs::Icon::Information);
+    return true;
 }
 
 void PayerMaintenance::loadForScreen(UserDialogs &dialogs)
 {
     report.PayerListEdited() = 0;
-    if (list.load(listPath()) == PayerList::ReadResult::ReadFailure)
+    QString problem;
+    const PayerList::ReadResult result = list.load(listPath(), &problem);
+    if (result == PayerList::ReadResult::Refused)
+        dialogs.showMessage(problem);
+    else if (result == PayerList::ReadResult::ReadFailure)
         dialogs.showMessage(QStringLiteral(
             "An error has occurred while trying to \nload Payer List data from file  - Ref #1015."));
+    else if (result == PayerList::ReadResult::TrailingBytes)
+        dialogs.showMessage(PayerList::damageText(listPath(), result, list.count()));
 }
 
 Outcome PayerMaintenance::exportList(UserDialogs &dialogs)
@@ -106,6 +146,13 @@ Outcome PayerMaintenance::exportList(UserDialogs &dialogs)
     return Outcome::Failed;
 }
 
+static QString notAnExportFile(const QString &path)
+{
+    return QStringLiteral("%1 is not a Payer List export file, so nothing was imported.\n\nChoose a Payer "
+                          "List export file made with Export.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
 Outcome PayerMaintenance::importList(UserDialogs &dialogs)
 {
     FileBox box;
@@ -119,23 +166,26 @@ Outcome PayerMaintenance::importList(UserDialogs &dialogs)
     if (path.isEmpty())
         return Outcome::Cancelled;
     path.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
-    const auto result = PayerList::readEntries(path, [&](const QString &key, const PayerListEntry &payer) {
-        if (list.contains(key) &&
-            dialogs.askQuestion(
-                key + u' ' + payer.LegalName +
-                    QStringLiteral("\n\nThis Payer with this ABN/Branch combination already exists "
-                                   "in the Payer List.\r\n\r\nDo you want to replace with the "
-                                   "imported Payer."),
-                UserDialogs::Buttons::YesNoCancel) != UserDialogs::Answer::Yes)
-            return;
-        list.store(key, payer);
-    });
+    // The whole file is read before anything changes: only a file whose structure is an export
+    // file's (counts that fit the file, texts that decode, keys that are ABN plus branch) is taken.
+    QList<std::pair<QString, PayerListEntry>> imported;
+    QString problem;
+    const auto result = PayerList::readEntries(
+        path,
+        [&](const QString &key, const PayerListEntry &payer) {
+            imported.append({key, payer});
+        },
+        &problem);
     switch (result) {
     case PayerList::ReadResult::CannotOpen:
         dialogs.showMessage(QStringLiteral(
             "An error has occurred while trying to load \nPayer List data from file - Ref #1016b."));
         return Outcome::Failed;
+    case PayerList::ReadResult::Refused:
+        dialogs.showMessage(problem);
+        return Outcome::Refused;
     case PayerList::ReadResult::ReadFailure:
+    case PayerList::ReadResult::TrailingBytes:
         // An empty file says nothing about write access: it is simply not an export file.
         if (QFileInfo(path).size() == 0) {
             dialogs.showMessage(
@@ -143,14 +193,31 @@ Outcome PayerMaintenance::importList(UserDialogs &dialogs)
                                "a Payer List export file made with Export."));
             return Outcome::Refused;
         }
-        dialogs.showMessage(QStringLiteral("An error has occurred while trying to import Payer List data. "
-                                           "\n\nYou may not have permission to Write "
-                                           "here. \n\nOpen File > Preferences and select a location for the "
-                                           "Payer List file where you have Write "
-                                           "permission - Ref #1016."));
-        return Outcome::Failed;
+        dialogs.showMessage(notAnExportFile(path));
+        return Outcome::Refused;
     case PayerList::ReadResult::Read:
         break;
+    }
+    if (std::any_of(imported.begin(), imported.end(), [](const auto &entry) {
+            return entry.first.isEmpty() || entry.first != entry.second.key();
+        })) {
+        dialogs.showMessage(notAnExportFile(path));
+        return Outcome::Refused;
+    }
+
+    FileLock lock(listPath());
+    if (!lock.acquire(dialogs) || !reloadForChange(dialogs))
+        return Outcome::Refused;
+    for (const auto &[key, payer] : imported) {
+        if (list.contains(key) &&
+            dialogs.askQuestion(
+                key + u' ' + payer.LegalName +
+                    QStringLiteral("\n\nThis Payer with this ABN/Branch combination already exists "
+                                   "in the Payer List.\r\n\r\nDo you want to replace with the "
+                                   "imported Payer."),
+                UserDialogs::Buttons::YesNoCancel) != UserDialogs::Answer::Yes)
+            continue;
+        list.store(key, payer);
     }
     return save(dialogs) ? Outcome::Done : Outcome::Failed;
 }
@@ -207,6 +274,9 @@ Outcome PayerMaintenance::remove(const QString &key, UserDialogs &dialogs)
     if (dialogs.askQuestion(QStringLiteral("Are you sure you want to remove this Payer?")) !=
         UserDialogs::Answer::Yes)
         return Outcome::Cancelled;
+    FileLock lock(listPath());
+    if (!lock.acquire(dialogs) || !reloadForChange(dialogs))
+        return Outcome::Refused;
     list.remove(key);
     return save(dialogs) ? Outcome::Done : Outcome::Failed;
 }
@@ -237,6 +307,9 @@ PayerMaintenance::EntryResult PayerMaintenance::add(PayerTexts &texts, UserDialo
     PayerListEntry payer;
     setFields(payer, texts);
     const QString key = payer.key();
+    FileLock lock(listPath());
+    if (!lock.acquire(dialogs) || !reloadForChange(dialogs))
+        return {Outcome::Refused, {}};
     if (list.contains(key)) {
         dialogs.showMessage(
             QStringLiteral("A Payer with this ABN/Branch combination already exists in the Payer "
@@ -258,6 +331,9 @@ PayerMaintenance::EntryResult PayerMaintenance::edit(const QString &key, PayerTe
         dialogs.showMessage(payerSaveMessage);
         return {Outcome::Refused, validation.findings};
     }
+    FileLock lock(listPath());
+    if (!lock.acquire(dialogs) || !reloadForChange(dialogs))
+        return {Outcome::Refused, {}};
     const PayerListEntry *existing = list.find(key);
     if (!existing) {
         dialogs.showMessage(QStringLiteral("An unknown error has occurred  - Ref #1011."));

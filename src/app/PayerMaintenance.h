@@ -14,7 +14,9 @@ class Preferences;
 class Report;
 
 // What the Payer screens do with the shared Payer List and the Report's Payer: every change is
-// preceded by the write-access probe and followed by saving the list.
+// preceded by the write-access probe and followed by saving the list. A change is made under
+// the list's lock to the list as it is on disk at that moment, so that an entry another program
+// or person saved meanwhile is never lost.
 class PayerMaintenance
 {
 public:
@@ -71,6 +73,9 @@ public:
 
 private:
     static void setFields(PayerListEntry &payer, const PayerTexts &texts);
+    // Called with the lock held: reads the list's file again. A damaged file is saved over only
+    // when the user agrees, and then a copy of it is kept.
+    bool reloadForChange(UserDialogs &dialogs);
 
     PayerList &list;
     Preferences &preferences;

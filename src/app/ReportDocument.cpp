@@ -2,10 +2,13 @@
 
 #include "Preferences.h"
 #include "RecentFiles.h"
+#include "common/DamagedOriginal.h"
+#include "common/FileLock.h"
 #include "model/PayerList.h"
 #include "model/Report.h"
 #include "model/ReportFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace tallyfen {
@@ -20,6 +23,8 @@ ReportDocument::ReportDocument(Report &report, RecentFiles *recentFiles, Prefere
     : data(report), recentFiles(recentFiles), preferences(preferences), payerList(payerList)
 {
 }
+
+ReportDocument::~ReportDocument() = default;
 
 QString ReportDocument::reportsFolder() const
 {
@@ -84,7 +89,8 @@ Outcome ReportDocument::openPath(const QString &path, UserDialogs &dialogs)
     modified = false;
     docTitle = QFileInfo(path).fileName();
     docPath = path;
-    const ReportFile::ReadResult result = ReportFile::read(path, data, dialogs);
+    stamp = {};
+    const ReportFile::ReadResult result = ReportFile::read(path, data, dialogs, &stamp);
     inPart = result == ReportFile::ReadResult::LoadedInPart;
     switch (result) {
     case ReportFile::ReadResult::Loaded:
@@ -95,6 +101,7 @@ Outcome ReportDocument::openPath(const QString &path, UserDialogs &dialogs)
             recentFiles->add(path);
         return Outcome::Done;
     case ReportFile::ReadResult::WrongFormat:
+    case ReportFile::ReadResult::Refused:
         data.reset();
         docTitle = QStringLiteral("untitled");
         docPath.clear();
@@ -109,6 +116,15 @@ Outcome ReportDocument::openPath(const QString &path, UserDialogs &dialogs)
     docTitle = untitled;
     docPath.clear();
     return Outcome::Failed;
+}
+
+Outcome ReportDocument::openForChange(const QString &path, UserDialogs &dialogs)
+{
+    auto lock = std::make_unique<FileLock>(path);
+    if (!lock->acquire(dialogs))
+        return Outcome::Refused;
+    heldLock = std::move(lock);
+    return openPath(path, dialogs);
 }
 
 Outcome ReportDocument::save(UserDialogs &dialogs)
@@ -137,8 +153,59 @@ Outcome ReportDocument::saveWithName(const QString &proposedName, UserDialogs &d
     return writeTo(path, dialogs);
 }
 
+// The save holds the file's lock, so that no other program saves it at the same moment; a lock
+// already held since the file was read serves.
 Outcome ReportDocument::writeTo(const QString &path, UserDialogs &dialogs)
 {
+    if (heldLock && heldLock->path() == path)
+        return writeLocked(path, dialogs);
+    FileLock lock(path);
+    if (!lock.acquire(dialogs))
+        return Outcome::Failed;
+    return writeLocked(path, dialogs);
+}
+
+bool ReportDocument::replaceChangedOnDiskAccepted(const QString &path, UserDialogs &dialogs)
+{
+    const FileStamp now = FileStamp::of(path);
+    if (path != docPath || stamp.isEmpty() || now.isEmpty() || now == stamp)
+        return true;
+    return dialogs.askQuestion(
+               QStringLiteral("%1 was changed by another program after it was opened here.\n\nDo you want "
+                              "to save over it? The other program's changes would be lost.\n\nChoose No to "
+                              "keep them; you can then save this Report under another name with Save As.")
+                   .arg(QDir::toNativeSeparators(path))) == UserDialogs::Answer::Yes;
+}
+
+// A Report read only in part is saved over its file only when the user says so, and then the
+// damaged file is kept beside it, so that what could not be read is not lost.
+bool ReportDocument::replacePartialAccepted(const QString &path, UserDialogs &dialogs)
+{
+    if (!inPart || path != docPath || !QFileInfo::exists(path))
+        return true;
+    if (dialogs.askQuestion(QStringLiteral("The Report was read only in part, and saving it would lose "
+                                           "whatever could not be read.\nDo you want to save it anyway?")) !=
+        UserDialogs::Answer::Yes) {
+        dialogs.showMessage(
+            QStringLiteral("The Report was read only in part, so the results were not saved."));
+        return false;
+    }
+    if (keepDamagedOriginal(path).isEmpty()) {
+        dialogs.showMessage(
+            QStringLiteral("The Report was not saved: a copy of the damaged file %1 could not be "
+                           "made beside it.")
+                .arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    return true;
+}
+
+Outcome ReportDocument::writeLocked(const QString &path, UserDialogs &dialogs)
+{
+    if (!replaceChangedOnDiskAccepted(path, dialogs))
+        return Outcome::Cancelled;
+    if (!replacePartialAccepted(path, dialogs))
+        return Outcome::Refused;
     QString error;
     if (!ReportFile::write(path, data, &error)) {
         dialogs.showMessage(error);
@@ -147,6 +214,8 @@ Outcome ReportDocument::writeTo(const QString &path, UserDialogs &dialogs)
     docPath = path;
     docTitle = QFileInfo(path).fileName();
     modified = false;
+    inPart = false;
+    stamp = FileStamp::of(path);
     if (recentFiles)
         recentFiles->add(path);
     return Outcome::Done;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "common/FileStamp.h"
 #include "common/UserDialogs.h"
 
 #include <QString>
 
+#include <memory>
+
 namespace tallyfen {
 
+class FileLock;
 class PayerList;
 class Preferences;
 class RecentFiles;
@@ -22,6 +26,7 @@ public:
     // skips the Payer check.
     ReportDocument(Report &report, RecentFiles *recentFiles = nullptr, Preferences *preferences = nullptr,
                    PayerList *payerList = nullptr);
+    ~ReportDocument();
 
     Report &report() { return data; }
     const Report &report() const { return data; }
@@ -38,6 +43,9 @@ public:
     Outcome openRecent(const QString &path, UserDialogs &dialogs);
     // Opens a path without asking, as at start-up from the command line.
     Outcome openPath(const QString &path, UserDialogs &dialogs);
+    // Opens a path for a read-change-save: the file stays locked against other writers until
+    // the document is destroyed, so that nobody changes it between the read and the save.
+    Outcome openForChange(const QString &path, UserDialogs &dialogs);
     Outcome save(UserDialogs &dialogs);
     Outcome saveAs(UserDialogs &dialogs);
     // Asked before the program closes; false when the user cancelled or the save failed.
@@ -47,6 +55,9 @@ private:
     Outcome askToSaveChanges(UserDialogs &dialogs);
     Outcome saveWithName(const QString &proposedName, UserDialogs &dialogs);
     Outcome writeTo(const QString &path, UserDialogs &dialogs);
+    Outcome writeLocked(const QString &path, UserDialogs &dialogs);
+    bool replaceChangedOnDiskAccepted(const QString &path, UserDialogs &dialogs);
+    bool replacePartialAccepted(const QString &path, UserDialogs &dialogs);
     QString reportsFolder() const;
 
     Report &data;
@@ -57,6 +68,9 @@ private:
     QString docPath;
     bool modified = false;
     bool inPart = false;
+    // The file as it was read or last saved, to notice when someone else saved over it.
+    FileStamp stamp;
+    std::unique_ptr<FileLock> heldLock;
 };
 
 } // namespace tallyfen

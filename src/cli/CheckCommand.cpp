@@ -59,7 +59,8 @@ CliCommand checkCommand()
             1,
             [](CliContext &c) {
                 CliWorkspace workspace(c);
-                const int opened = workspace.open(c.argument(0));
+                const int opened =
+                    c.isSet(save) ? workspace.openForChange(c.argument(0)) : workspace.open(c.argument(0));
                 if (opened == ExitRefused)
                     return opened;
                 Report &report = workspace.report;

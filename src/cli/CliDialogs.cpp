@@ -1,5 +1,7 @@
 #include "CliDialogs.h"
 
+#include "common/OutputFile.h"
+
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -26,12 +28,18 @@ QString CliDialogs::nextPath()
 
 QString CliDialogs::openFileName(const FileBox &)
 {
-    return nextPath();
+    const QString path = nextPath();
+    noteInput(path);
+    return path;
 }
 
 QString CliDialogs::saveFileName(const FileBox &box)
 {
     const QString path = nextPath();
+    if (const QString problem = outputProblem(path, inputs); !problem.isEmpty()) {
+        showMessage(problem);
+        return QString();
+    }
     if (!path.isEmpty() && box.overwritePrompt && QFileInfo::exists(path) &&
         askQuestion(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(path),
                     Buttons::YesNo, Icon::Exclamation) != Answer::Yes)

@@ -10,13 +10,16 @@ namespace tallyfen {
 
 // UserDialogs for the command line: messages go to standard error, each followed by a line
 // feed; questions are answered No, or Yes when the command was given --yes; file and folder
-// boxes take the paths the command line named, in order.
+// boxes take the paths the command line named, in order. A file-save box refuses, whatever
+// --yes says, a path that is a folder, a device, a pipe or a socket, or that names a file the
+// command reads (every file an open box returned or noteInput named).
 class CliDialogs : public UserDialogs
 {
 public:
     CliDialogs(QTextStream &err, bool assumeYes) : err(err), assumeYes(assumeYes) {}
 
     void queuePath(const QString &path) { paths.append(path); }
+    void noteInput(const QString &path) { inputs.append(path); }
 
     void showMessage(const QString &text, Icon icon = Icon::Exclamation) override;
     Answer askQuestion(const QString &text, Buttons buttons = Buttons::YesNo,
@@ -31,6 +34,7 @@ private:
     QTextStream &err;
     bool assumeYes;
     QStringList paths;
+    QStringList inputs;
 };
 
 } // namespace tallyfen

@@ -17,7 +17,16 @@ CliWorkspace::CliWorkspace(CliContext &context)
 
 int CliWorkspace::open(const QString &path)
 {
+    dialogs.noteInput(path);
     if (document.openPath(path, dialogs) != Outcome::Done)
+        return ExitRefused;
+    return document.openedInPart() ? ExitProblems : ExitDone;
+}
+
+int CliWorkspace::openForChange(const QString &path)
+{
+    dialogs.noteInput(path);
+    if (document.openForChange(path, dialogs) != Outcome::Done)
         return ExitRefused;
     return document.openedInPart() ? ExitProblems : ExitDone;
 }
@@ -44,8 +53,6 @@ int CliWorkspace::saveAs(const QString &path)
 
 int CliWorkspace::save()
 {
-    if (!partialSaveAccepted())
-        return ExitRefused;
     return document.save(dialogs) == Outcome::Done ? ExitDone : ExitRefused;
 }
 
@@ -56,10 +63,16 @@ QString CliWorkspace::payerListPath() const
 
 int CliWorkspace::loadPayerList()
 {
-    if (payerList.load(payerListPath()) == PayerList::ReadResult::ReadFailure) {
-        dialogs.showMessage(QStringLiteral(
-            "An error has occurred while trying to \nload Payer List data from file  - Ref #1015."));
+    dialogs.noteInput(payerListPath());
+    QString problem;
+    const PayerList::ReadResult result = payerList.load(payerListPath(), &problem);
+    if (result == PayerList::ReadResult::Refused) {
+        dialogs.showMessage(problem);
         return ExitRefused;
+    }
+    if (PayerList::isDamaged(result)) {
+        dialogs.showMessage(PayerList::damageText(payerListPath(), result, payerList.count()));
+        return ExitProblems;
     }
     return ExitDone;
 }
@@ -67,7 +80,7 @@ int CliWorkspace::loadPayerList()
 int changeReport(CliContext &context, const std::function<int(CliWorkspace &)> &change)
 {
     CliWorkspace workspace(context);
-    const int opened = workspace.open(context.argument(0));
+    const int opened = workspace.openForChange(context.argument(0));
     if (opened == ExitRefused)
         return opened;
     const int changed = change(workspace);

@@ -31,11 +31,16 @@ public:
     // Opens a Report with the messages the desktop program shows, the Payer check included.
     // Returns ExitDone, ExitProblems when it was read only in part, or ExitRefused.
     int open(const QString &path);
+    // The same for a Report that is to be saved back: it stays locked against other writers
+    // from before it is read until the workspace ends.
+    int openForChange(const QString &path);
     // Save As to a named file; asks before replacing one.
     int saveAs(const QString &path);
-    // Saves the Report over the file it was opened from.
+    // Saves the Report over the file it was opened from; a Report read only in part is saved
+    // only when the user says so.
     int save();
-    // Loads the Payer List from its folder, as the Payer List screen does.
+    // Loads the Payer List from its folder, as the Payer List screen does. A damaged list is
+    // reported and what could be read is kept (ExitProblems).
     int loadPayerList();
     QString payerListPath() const;
 

@@ -86,6 +86,9 @@ int generate(CliContext &c)
         return ExitRefused;
     }
 
+    if (!payeesPassTheirChecks(report, dialogs))
+        return ExitRefused;
+
     dialogs.queuePath(
         absolute(c.isSet(outputOption) ? c.value(outputOption) : QStringLiteral("EMPDUPE.A01")));
     EmpdupeSummary summary;
@@ -134,9 +137,14 @@ CliCommand validateCommand()
             {jsonOption},
             1,
             [](CliContext &c) {
-                const std::optional<QByteArray> bytes = readWholeFile(c.argument(0));
+                QString refused;
+                const std::optional<QByteArray> bytes =
+                    readWholeFile(c.argument(0), InputLimit::empdupe, &refused);
                 if (!bytes) {
-                    c.err << "Cannot read the file " << c.argument(0) << ".\n";
+                    if (refused.isEmpty())
+                        c.err << "Cannot read the file " << c.argument(0) << ".\n";
+                    else
+                        c.err << refused << '\n';
                     return int(ExitRefused);
                 }
                 const EmpdupeValidation validation = validateEmpdupe(*bytes);

@@ -1,6 +1,7 @@
 #include "JsonInput.h"
 
-#include <QFile>
+#include "common/ReadWholeFile.h"
+
 #include <QJsonDocument>
 #include <QTextStream>
 
@@ -8,13 +9,17 @@ namespace tallyfen {
 
 std::optional<QJsonObject> readJsonObject(const QString &path, QTextStream &err)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << "Cannot read " << path << ".\n";
+    QString refused;
+    const std::optional<QByteArray> bytes = readWholeFile(path, InputLimit::json, &refused);
+    if (!bytes) {
+        if (refused.isEmpty())
+            err << "Cannot read " << path << ".\n";
+        else
+            err << refused << '\n';
         return std::nullopt;
     }
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
     if (error.error != QJsonParseError::NoError) {
         err << path << " is not JSON: " << error.errorString() << " at character " << error.offset << ".\n";
         return std::nullopt;

@@ -2,11 +2,13 @@
 
 #include "Cli.h"
 #include "CliWorkspace.h"
+#include "common/InputFile.h"
 #include "empdupe/LoadEmpdupeFile.h"
 #include "transfer/ExportPayees.h"
 #include "transfer/ImportPayees.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <optional>
@@ -82,6 +84,11 @@ int loadEmpdupe(CliContext &c)
     if (output.isEmpty()) {
         c.err << "Usage: tallyfen-cli load-empdupe FILE --output REPORT [--yes]\n";
         return ExitUsage;
+    }
+    if (const QString refused = inputProblem(c.argument(0), InputLimit::empdupe);
+        !refused.isEmpty() && QFileInfo::exists(c.argument(0))) {
+        c.err << refused << '\n';
+        return ExitRefused;
     }
     CliWorkspace workspace(c);
     workspace.dialogs.queuePath(c.argument(0));

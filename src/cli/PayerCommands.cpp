@@ -127,10 +127,11 @@ static int payers(CliContext &c)
         return ExitUsage;
     }
     CliWorkspace workspace(c);
-    if (const int loaded = workspace.loadPayerList(); loaded != ExitDone)
+    const int loaded = workspace.loadPayerList();
+    if (loaded == ExitRefused)
         return loaded;
     if (action == QLatin1String("list"))
-        return listPayers(c, workspace);
+        return std::max(loaded, listPayers(c, workspace));
     // The other actions but export write the Payer List, which on a fresh system lives in the
     // default data folder.
     if (action != QLatin1String("export"))
@@ -156,7 +157,8 @@ static int payers(CliContext &c)
 static int setPayer(CliContext &c)
 {
     return changeReport(c, [&](CliWorkspace &workspace) {
-        if (const int loaded = workspace.loadPayerList(); loaded != ExitDone)
+        const int loaded = workspace.loadPayerList();
+        if (loaded == ExitRefused)
             return loaded;
         const QString key = c.argument(1);
         if (!workspace.payerList.contains(key)) {
@@ -164,7 +166,7 @@ static int setPayer(CliContext &c)
             return int(ExitRefused);
         }
         PayerMaintenance(workspace.payerList, workspace.preferences, workspace.report).selectForReport(key);
-        return int(ExitDone);
+        return loaded;
     });
 }
 

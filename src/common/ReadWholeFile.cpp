@@ -4,15 +4,26 @@
 
 namespace tallyfen {
 
-std::optional<QByteArray> readWholeFile(const QString &path)
+std::optional<QByteArray> readWholeFile(const QString &path, qint64 limit, QString *problem)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    QString refused;
+    switch (openInputFile(file, path, limit, &refused)) {
+    case InputOpen::Opened: {
+        QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return std::nullopt;
+        return bytes;
+    }
+    case InputOpen::CannotOpen:
         return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    case InputOpen::NotRegular:
+    case InputOpen::TooLarge:
+        break;
+    }
+    if (problem)
+        *problem = refused;
+    return std::nullopt;
 }
 
 } // namespace tallyfen

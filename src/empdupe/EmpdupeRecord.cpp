@@ -11,6 +11,9 @@ EmpdupeRecord::EmpdupeRecord()
 
 void EmpdupeRecord::alpha(int position, int width, QStringView text)
 {
+    // A surrogate half alone has no UTF-8 form: it would be written as some other character.
+    if (text.size() > width || !text.isValidUtf16())
+        noteMisfit(position);
     char16_t *to = chars.data() + position - 1;
     const qsizetype used = std::min<qsizetype>(text.size(), width);
     std::copy_n(text.utf16(), used, to);
@@ -28,6 +31,8 @@ void EmpdupeRecord::numeric(int position, int width, qint64 value)
     } while (magnitude != 0);
     if (value < 0)
         buffer[length++] = '-';
+    if (value < 0 || length > width)
+        noteMisfit(position);
     std::reverse(buffer, buffer + length);
     char16_t *to = chars.data() + position - 1;
     const int padding = std::max(0, width - length);
@@ -37,6 +42,8 @@ void EmpdupeRecord::numeric(int position, int width, qint64 value)
 
 void EmpdupeRecord::digits(int position, int width, QStringView text)
 {
+    if (text.size() > width)
+        noteMisfit(position);
     char16_t *to = chars.data() + position - 1;
     const qsizetype used = std::min<qsizetype>(text.size(), width);
     const qsizetype padding = width - used;

@@ -11,7 +11,9 @@
 namespace tallyfen {
 
 // One fixed-length record of an EMPDUPE file. Every field is written at its own position and
-// width, so a value of the wrong length can never move the fields after it.
+// width, so a value of the wrong length can never move the fields after it. A value that does
+// not fit its field (too long, a negative number, a character no file can carry) is noted
+// rather than silently cut: a record that is not whole() must not be written to a file.
 class EmpdupeRecord
 {
 public:
@@ -21,18 +23,21 @@ public:
     EmpdupeRecord();
 
     // Positions are 1-based, as in the ATO's layouts.
-    // Alphanumeric: cut to the width, padded on the right with spaces.
+    // Alphanumeric: padded on the right with spaces.
     void alpha(int position, int width, QStringView text);
-    // Numeric: the decimal text of the value, cut to its first width characters or padded on the
-    // left with "0".
+    // Numeric: the decimal text of a value of at least 0, padded on the left with "0".
     void numeric(int position, int width, qint64 value);
     // Digits held as text (a date part, a branch number): padded on the left with "0" to the
-    // width, or cut to its first width characters.
+    // width.
     void digits(int position, int width, QStringView text);
     // DDMMCCYY from the three stored date parts.
     void date(int position, QStringView day, QStringView month, QStringView year);
     // A constant of the layout, written as it stands.
     void constant(int position, std::string_view text);
+
+    // False when a value did not fit its field; misfit() is the position of the first such field.
+    bool whole() const { return firstMisfit == 0; }
+    int misfit() const { return firstMisfit; }
 
     QStringView field(int position, int width) const;
     QString text() const;
@@ -40,7 +45,14 @@ public:
     void appendUtf8(QByteArray &out) const;
 
 private:
+    void noteMisfit(int position)
+    {
+        if (firstMisfit == 0)
+            firstMisfit = position;
+    }
+
     std::array<char16_t, Length> chars;
+    int firstMisfit = 0;
 };
 
 } // namespace tallyfen

@@ -3,8 +3,11 @@
 #include "EmpdupeLayouts.h"
 #include "EmpdupeSummary.h"
 #include "SummaryText.h"
+#include "checks/PayeeRules.h"
 #include "common/SaveWholeFile.h"
 #include "model/Report.h"
+
+#include <QStringList>
 
 #include <vector>
 
@@ -17,7 +20,51 @@ const QString inbOnly2012 =
                    "summaries only. Contact Ostrel for more information. This process "
                    "has been cancelled");
 
+// The Payee IDs of a list as one line, the first few of a long one.
+QString idList(const QList<qint32> &ids)
+{
+    constexpr int shown = 20;
+    QStringList texts;
+    for (qsizetype i = 0; i < ids.size() && i < shown; ++i)
+        texts.append(QString::number(ids.at(i)));
+    QString line = texts.join(QStringLiteral(", "));
+    if (ids.size() > shown)
+        line += QStringLiteral(" and %1 more").arg(ids.size() - shown);
+    return line;
+}
+
+// A stored "Yes" in Checked is not proof: a damaged or hand-edited Report can mark a payee
+// checked that holds a value no lodgement file can carry. So every payee written is checked
+// again, as Check All checks it.
+QList<qint32> payeesFailingTheirRules(const Report &report)
+{
+    QList<qint32> failing;
+    const bool empdupeFileOnly = report.EmpdupeFileOnly() != 0;
+    for (const auto &[id, payee] : report.Payees) {
+        const bool written = payee.PayeeType == QLatin1String("INB") ||
+                             payee.PayeeType == QLatin1String("ETP") ||
+                             payee.PayeeType == QLatin1String("BUS");
+        Payee copy = payee;
+        if (written && !tidyIfPassesCheckAll(copy, report.ReportYearNumber, empdupeFileOnly))
+            failing.append(id);
+    }
+    return failing;
+}
+
 } // namespace
+
+bool payeesPassTheirChecks(const Report &report, UserDialogs &dialogs)
+{
+    const QList<qint32> failing = payeesFailingTheirRules(report);
+    if (failing.isEmpty())
+        return true;
+    dialogs.showMessage(
+        QStringLiteral("Nothing was generated: these payees do not pass their checks, whatever "
+                       "their Checked column says (Payee ID): %1.\n\nRun Check All from the "
+                       "Payee List and correct them.")
+            .arg(idList(failing)));
+    return false;
+}
 
 Outcome GenerateEmpdupe(const Report &report, const QString &savedFilesFolder, EmpdupeSummary &summary,
                         UserDialogs &dialogs, const QDateTime &generatedAt)
@@ -40,8 +87,27 @@ Outcome GenerateEmpdupe(const Report &report, const QString &savedFilesFolder, E
     const qsizetype payeeRoom = report.Payees.count();
     QByteArray file;
     file.reserve((payeeRoom + 6) * EmpdupeRecord::Length);
-    for (const EmpdupeRecord *record : {&register1, &register2, &register3, &payer, &softwareRecord})
+    // The record writer cuts nothing: a value too long for its field stops the file, so that
+    // the file never holds a value other than the Report's.
+    QStringList misfits;
+    const std::pair<const EmpdupeRecord *, const char *> headers[] = {{&register1, "IDENTREGISTER1"},
+                                                                      {&register2, "IDENTREGISTER2"},
+                                                                      {&register3, "IDENTREGISTER3"},
+                                                                      {&payer, "IDENTITY"},
+                                                                      {&softwareRecord, "SOFTWARE"}};
+    for (const auto &[record, name] : headers) {
+        if (!record->whole())
+            misfits.append(QStringLiteral("the %1 record at position %2")
+                               .arg(QLatin1String(name))
+                               .arg(record->misfit()));
         record->appendUtf8(file);
+    }
+    QList<qint32> misfitPayees;
+    const auto append = [&](const EmpdupeRecord &record, qint32 payeeID) {
+        if (!record.whole())
+            misfitPayees.append(payeeID);
+        record.appendUtf8(file);
+    };
 
     // INB payees go first, then ETP, then BUS, each in ascending Payee ID. One walk of the map
     // writes the INB payees and remembers the others for their own turn.
@@ -55,7 +121,7 @@ Outcome GenerateEmpdupe(const Report &report, const QString &savedFilesFolder, E
             busPayees.push_back(&payee);
         } else if (payee.PayeeType == QLatin1String("INB")) {
             const PayeeRecord written = dinb(report, payee);
-            written.record.appendUtf8(file);
+            append(written.record, id);
             ++totals.inb;
             totals.inbGross += written.amounts.gross;
             totals.inbTax += written.amounts.tax;
@@ -69,7 +135,7 @@ Outcome GenerateEmpdupe(const Report &report, const QString &savedFilesFolder, E
     }
     for (const Payee *payee : etpPayees) {
         const PayeeRecord written = demp(*payee);
-        written.record.appendUtf8(file);
+        append(written.record, payee->PayeeID);
         ++totals.etp;
         totals.etpTaxable += written.amounts.gross;
         totals.etpTax += written.amounts.tax;
@@ -77,7 +143,7 @@ Outcome GenerateEmpdupe(const Report &report, const QString &savedFilesFolder, E
     }
     for (const Payee *payee : busPayees) {
         const PayeeRecord written = dlvp(*payee);
-        written.record.appendUtf8(file);
+        append(written.record, payee->PayeeID);
         ++totals.bus;
         totals.busGross += written.amounts.gross;
         totals.busTax += written.amounts.tax;
@@ -85,6 +151,15 @@ Outcome GenerateEmpdupe(const Report &report, const QString &savedFilesFolder, E
     }
     const int recordCount = totals.payees + 6;
     fileTotal(recordCount).appendUtf8(file);
+    if (!misfitPayees.isEmpty())
+        misfits.append(QStringLiteral("the records of the payees %1").arg(idList(misfitPayees)));
+    if (!misfits.isEmpty()) {
+        dialogs.showMessage(
+            QStringLiteral("Nothing was generated: a value is too long for its field, or holds a "
+                           "character the file cannot carry, in %1.")
+                .arg(misfits.join(QStringLiteral("; "))));
+        return Outcome::Refused;
+    }
 
     // Counted in bytes: a character outside ASCII takes more than one byte and the ATO rejects a
     // file whose records are not all 628 bytes, so such a file is not offered for saving.

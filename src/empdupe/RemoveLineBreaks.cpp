@@ -1,5 +1,6 @@
 #include "RemoveLineBreaks.h"
 
+#include "common/ReadWholeFile.h"
 #include "common/SaveWholeFile.h"
 
 #include <QFile>
@@ -34,18 +35,14 @@ Outcome RemoveLineBreaks(UserDialogs &dialogs, const QString &startFolder)
     if (outputPath.isEmpty())
         return Outcome::Cancelled;
 
-    QFile input(inputPath);
-    if (!input.open(QIODevice::ReadOnly)) {
-        dialogs.showMessage(QStringLiteral("ERROR: Cannot open file"));
-        return Outcome::Failed;
-    }
     // Read whole before writing, so that choosing the same file for both loses nothing.
-    QByteArray bytes = input.readAll();
-    if (input.error() != QFileDevice::NoError) {
-        dialogs.showMessage(QStringLiteral("ERROR: Cannot open file"));
+    QString refused;
+    std::optional<QByteArray> read = readWholeFile(inputPath, InputLimit::empdupe, &refused);
+    if (!read) {
+        dialogs.showMessage(refused.isEmpty() ? QStringLiteral("ERROR: Cannot open file") : refused);
         return Outcome::Failed;
     }
-    input.close();
+    QByteArray bytes = std::move(*read);
     bytes.erase(std::remove_if(bytes.begin(), bytes.end(), [](char c) { return c == '\r' || c == '\n'; }),
                 bytes.end());
 

@@ -4,9 +4,11 @@
 #include "ArchiveWriter.h"
 #include "PayerItems.h"
 #include "Report.h"
+#include "common/InputFile.h"
 #include "common/SaveWholeFile.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 
 namespace tallyfen {
@@ -19,12 +21,23 @@ const PayerListEntry *PayerList::find(const QString &key) const &
     return it == entries.end() ? nullptr : &it->second;
 }
 
-PayerList::ReadResult PayerList::readEntries(const QString &path, const EntryCallback &entry)
+PayerList::ReadResult PayerList::readEntries(const QString &path, const EntryCallback &entry,
+                                             QString *problem)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    switch (openInputFile(file, path, InputLimit::payerList, problem)) {
+    case InputOpen::Opened:
+        break;
+    case InputOpen::CannotOpen:
         return ReadResult::CannotOpen;
-    return readEntryBytes(file.readAll(), entry);
+    case InputOpen::NotRegular:
+    case InputOpen::TooLarge:
+        return ReadResult::Refused;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return ReadResult::CannotOpen;
+    return readEntryBytes(bytes, entry);
 }
 
 PayerList::ReadResult PayerList::readEntryBytes(QByteArrayView bytes, const EntryCallback &entry)
@@ -42,19 +55,31 @@ PayerList::ReadResult PayerList::readEntryBytes(QByteArrayView bytes, const Entr
         if (ar.ok())
             entry(key, payer);
     }
-    return ar.ok() ? ReadResult::Read : ReadResult::ReadFailure;
+    if (!ar.ok())
+        return ReadResult::ReadFailure;
+    return ar.atEnd() ? ReadResult::Read : ReadResult::TrailingBytes;
 }
 
-PayerList::ReadResult PayerList::load(const QString &path)
+PayerList::ReadResult PayerList::load(const QString &path, QString *problem)
 {
     if (!QFile::exists(path))
         return ReadResult::CannotOpen;
     Container read;
     const ReadResult result = readEntries(
-        path, [&](const QString &key, const PayerListEntry &payer) { read.insert_or_assign(key, payer); });
-    if (result != ReadResult::CannotOpen)
+        path, [&](const QString &key, const PayerListEntry &payer) { read.insert_or_assign(key, payer); },
+        problem);
+    if (result != ReadResult::CannotOpen && result != ReadResult::Refused)
         entries = std::move(read);
     return result;
+}
+
+QString PayerList::damageText(const QString &path, ReadResult result, int entriesRead)
+{
+    return QStringLiteral("The Payer List file %1 is damaged: %2. %3 entries could be read.")
+        .arg(QDir::toNativeSeparators(path),
+             result == ReadResult::TrailingBytes ? QStringLiteral("more bytes follow its last entry")
+                                                 : QStringLiteral("it ends before its last entry"),
+             QString::number(entriesRead));
 }
 
 static bool writeTo(QIODevice &device, const PayerList &list)
@@ -79,9 +104,10 @@ QByteArray PayerList::toBytes() const
     return bytes;
 }
 
-bool PayerList::write(const QString &path) const
+bool PayerList::write(const QString &path, QString *reason) const
 {
-    return saveWholeFile(path, [this](QIODevice &file) { return writeTo(file, *this); }) == SaveResult::Saved;
+    return saveWholeFile(
+               path, [this](QIODevice &file) { return writeTo(file, *this); }, reason) == SaveResult::Saved;
 }
 
 void PayerList::copyIntoReport(const QString &key, const PayerListEntry &payer, Report &report)

@@ -4,6 +4,8 @@
 #include "ArchiveWriter.h"
 #include "Report.h"
 #include "ReportLayout.h"
+#include "common/FileStamp.h"
+#include "common/InputFile.h"
 #include "common/SaveWholeFile.h"
 
 #include <QBuffer>
@@ -36,17 +38,23 @@ ReportFile::ReadResult ReportFile::readBytes(QByteArrayView bytes, Report &repor
         }
         serializeReport(ar, report);
     }
+    // Bytes after the last value mean the file is not what it was saved as (two files joined,
+    // or something appended): what was read is kept, and the Report is treated as read in part.
+    const bool trailing = ar.ok() && !ar.atEnd();
 
     const bool is2012 = report.ReportYear == QLatin1String("2012");
     report.Inb2012Only() = is2012 ? 1 : 0;
     if (is2012)
         dialogs.showMessage(yearNote(), UserDialogs::Icon::Information);
 
-    if (ar.ok())
+    if (ar.ok() && !trailing)
         return ReadResult::Loaded;
 
     QString message;
-    if (fileSignature == signature)
+    if (trailing)
+        message = QStringLiteral("This file is damaged: it holds more bytes than its Report. The Report "
+                                 "was read in full, but whatever follows it was not.");
+    else if (fileSignature == signature)
         message = QStringLiteral("Although this is a Release 4 file, an error occurred on loading the data.");
     else if (fileSignature == QLatin1String("tallyfendata2"))
         message = QStringLiteral("Although this is a Release 2 file, an error occurred on loading the data.");
@@ -60,11 +68,23 @@ ReportFile::ReadResult ReportFile::readBytes(QByteArrayView bytes, Report &repor
     return ReadResult::LoadedInPart;
 }
 
-ReportFile::ReadResult ReportFile::read(const QString &path, Report &report, UserDialogs &dialogs)
+ReportFile::ReadResult ReportFile::read(const QString &path, Report &report, UserDialogs &dialogs,
+                                        FileStamp *stamp)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    QString problem;
+    switch (openInputFile(file, path, InputLimit::report, &problem)) {
+    case InputOpen::Opened:
+        break;
+    case InputOpen::CannotOpen:
         return ReadResult::CannotOpen;
+    case InputOpen::NotRegular:
+    case InputOpen::TooLarge:
+        dialogs.showMessage(problem);
+        return ReadResult::Refused;
+    }
+    if (stamp)
+        *stamp = FileStamp::ofDescriptor(file.handle());
     if (file.size() == 0)
         return readBytes(QByteArrayView(), report, dialogs);
     // Mapping avoids a second copy of a large Report in memory.
@@ -95,14 +115,16 @@ QByteArray ReportFile::toBytes(const Report &report)
 
 bool ReportFile::write(const QString &path, const Report &report, QString *error)
 {
-    const SaveResult result = saveWholeFile(path, [&](QIODevice &file) { return writeTo(file, report); });
+    QString reason;
+    const SaveResult result = saveWholeFile(
+        path, [&](QIODevice &file) { return writeTo(file, report); }, &reason);
     if (result == SaveResult::Saved)
         return true;
     if (error)
-        *error =
-            result == SaveResult::AccessDenied
-                ? writeAccessMessage()
-                : QStringLiteral("The Report could not be saved to %1.").arg(QDir::toNativeSeparators(path));
+        *error = result == SaveResult::AccessDenied
+                     ? writeAccessMessage()
+                     : QStringLiteral("The Report could not be saved to %1: %2.")
+                           .arg(QDir::toNativeSeparators(path), reason);
     return false;
 }
 

@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 
 namespace tallyfen {
 
@@ -53,6 +55,10 @@ Outcome PaymentSummaries::generateAll(const AskBatchSettings &askSettings, Progr
     const QString folder = dialogs.folderName(folderCaption, options.pdfFolder);
     if (folder.isEmpty())
         return Outcome::Cancelled;
+    // A folder not made yet is made, as the user expects of a folder named for the output; its
+    // parent must exist, so that a mistyped path does not grow a tree of folders.
+    if (!QFileInfo::exists(folder))
+        QDir().mkdir(folder);
     switch (probeWriteAccess(folder)) {
     case WriteAccess::Granted:
         break;
@@ -70,24 +76,34 @@ Outcome PaymentSummaries::generateAll(const AskBatchSettings &askSettings, Progr
     const qint64 total = report.Payees.count();
     qint64 done = 0;
     bool stopped = false;
+    QSet<QString> made;
     for (const auto &[id, payee] : report.Payees) {
         if (progress && !progress->advance(done++, total)) {
             stopped = true;
             break;
         }
-        // Skipping taken names (name00, name01, ...) as far as needed means an earlier payee's
-        // file is never replaced.
-        const QString path =
-            PaymentSummaryName::freePath(folder, PaymentSummaryName::build(settings->pattern, payee, report));
-        switch (makeFile(payee, path, signingDate)) {
+        // Skipping names taken in this run (name00, name01, ...) as far as needed means an
+        // earlier payee's file is never replaced.
+        const QString path = PaymentSummaryName::freePath(
+            folder, PaymentSummaryName::build(settings->pattern, payee, report), made);
+        made.insert(path);
+        QString reason;
+        switch (makeFile(payee, path, signingDate, &reason)) {
         case Made::Written:
             ++generated;
             break;
         case Made::FillFailed:
-        case Made::WriteFailed:
             ++failed;
             showFillFailure(payee);
             break;
+        case Made::WriteFailed:
+            // A file that cannot be written (a full disk, a folder gone) stops the run: every
+            // later file would fail the same way.
+            ++failed;
+            dialogs.showMessage(QStringLiteral("%1 could not be written: %2.\n\n%3 Payment Summaries are "
+                                               "complete; the run was stopped.")
+                                    .arg(QDir::toNativeSeparators(path), reason, QString::number(generated)));
+            return Outcome::Failed;
         }
     }
     // A stopped run keeps the files it made, and says how many there are.
@@ -131,7 +147,7 @@ Outcome PaymentSummaries::generateOne(qint32 payeeID, const AskSigningDate &askD
 }
 
 PaymentSummaries::Made PaymentSummaries::makeFile(const Payee &payee, const QString &path,
-                                                  const QString &signingDate)
+                                                  const QString &signingDate, QString *reason)
 {
     const int id = PaymentSummaryTemplates::templateId(payee, report.ReportYearNumber);
     auto cached = templates.find(id);
@@ -143,7 +159,8 @@ PaymentSummaries::Made PaymentSummaries::makeFile(const Payee &payee, const QStr
     if (!FormFiller::fill(*cached, values, &pdf))
         return Made::FillFailed;
 
-    if (saveWholeFile(path, [&pdf](QIODevice &file) { return writeAll(file, pdf); }) != SaveResult::Saved)
+    if (saveWholeFile(
+            path, [&pdf](QIODevice &file) { return writeAll(file, pdf); }, reason) != SaveResult::Saved)
         return Made::WriteFailed;
     return Made::Written;
 }

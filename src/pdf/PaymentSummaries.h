@@ -44,8 +44,9 @@ public:
 
     // Refused when the Payer is not in the Payer List or the folder cannot be written;
     // Cancelled when the dialog or the folder box is cancelled, or when progress said stop (the
-    // files made are kept and counted); Done otherwise, even when some payees failed (see
-    // failedCount).
+    // files made are kept and counted); Failed when a file could not be written, which stops
+    // the run (the files made are kept and counted); Done otherwise, even when some payees
+    // could not be filled (see failedCount). A folder that does not exist yet is made.
     Outcome generateAll(const AskBatchSettings &askSettings, Progress *progress = nullptr);
     // Cancelled when the dialog or the save box is cancelled, Failed when the file was not
     // made, Refused when there is no such payee.
@@ -62,7 +63,8 @@ public:
 
 private:
     enum class Made { Written, FillFailed, WriteFailed };
-    Made makeFile(const Payee &payee, const QString &path, const QString &signingDate);
+    Made makeFile(const Payee &payee, const QString &path, const QString &signingDate,
+                  QString *reason = nullptr);
     void showFillFailure(const Payee &payee);
 
     const Report &report;

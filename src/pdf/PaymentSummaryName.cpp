@@ -54,11 +54,11 @@ QString PaymentSummaryName::build(const NamePattern &pattern, const Payee &payee
     return withoutSeparators(name);
 }
 
-QString PaymentSummaryName::freePath(const QString &folder, const QString &name)
+QString PaymentSummaryName::freePath(const QString &folder, const QString &name, const QSet<QString> &taken)
 {
     const QString base = folder + u'/' + name;
     QString path = base + QLatin1String(".pdf");
-    for (int number = 0; QFileInfo::exists(path); ++number)
+    for (int number = 0; taken.contains(path); ++number)
         path = base + QStringLiteral("%1.pdf").arg(number, 2, 10, QLatin1Char('0'));
     return path;
 }

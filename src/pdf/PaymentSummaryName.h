@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -29,9 +30,10 @@ public:
     // "-", so a name can never lead out of the chosen folder.
     static QString build(const NamePattern &pattern, const Payee &payee, const Report &report);
 
-    // folder/name.pdf when that file does not exist yet, otherwise the first free one of
-    // name00.pdf, name01.pdf, and so on.
-    static QString freePath(const QString &folder, const QString &name);
+    // folder/name.pdf unless taken, otherwise the first one not taken of name00.pdf,
+    // name01.pdf, and so on. Taken are the paths an earlier payee of the same run was given: a
+    // file left by an earlier run is replaced, so that a rerun makes no copies beside it.
+    static QString freePath(const QString &folder, const QString &name, const QSet<QString> &taken);
 };
 
 } // namespace tallyfen

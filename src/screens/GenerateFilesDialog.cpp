@@ -59,7 +59,8 @@ GenerateFilesDialog::GenerateFilesDialog(const Report &report, EmpdupeSummary &s
 
 void GenerateFilesDialog::onEmpdupeFile()
 {
-    GenerateEmpdupe(report, savedFilesFolder, summary, dialogs);
+    if (payeesPassTheirChecks(report, dialogs))
+        GenerateEmpdupe(report, savedFilesFolder, summary, dialogs);
 }
 
 void GenerateFilesDialog::onPaymentSummaries()

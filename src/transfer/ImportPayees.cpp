@@ -247,9 +247,10 @@ ImportResult ImportPayees(Report &report, PayeeFileType type, UserDialogs &dialo
         return {};
 
     report.rememberSourceFile(path);
-    std::optional<QByteArray> bytes = readWholeFile(path);
+    QString refused;
+    std::optional<QByteArray> bytes = readWholeFile(path, InputLimit::payeeFile, &refused);
     if (!bytes) {
-        dialogs.showMessage(QStringLiteral("ERROR: Cannot open file"));
+        dialogs.showMessage(refused.isEmpty() ? QStringLiteral("ERROR: Cannot open file") : refused);
         return {Outcome::Failed};
     }
     return importPayeeBytes(report, type, std::move(*bytes), dialogs, progress);

@@ -4,13 +4,16 @@
 #include "app/RecentFiles.h"
 #include "app/ReportDocument.h"
 #include "app/YearChoice.h"
+#include "common/FileLock.h"
 #include "model/Report.h"
 #include "model/ReportFile.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
 #include "support/TestMain.h"
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -133,6 +136,98 @@ void TestApp::saveAsProposesTheFileName()
     QCOMPARE(failing.messages().size(), 1);
     QVERIFY(document.isModified());
     QCOMPARE(document.path(), newPath);
+}
+
+void TestApp::saveAsksBeforeReplacingAReportChangedOnDisk_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("yes replaces the other change") << Answer::Yes;
+    QTest::newRow("no keeps the other change") << Answer::No;
+}
+
+void TestApp::saveAsksBeforeReplacingAReportChangedOnDisk()
+{
+    QFETCH(Answer, answer);
+    const QString path = writeReport(QStringLiteral("shared.tlyf"), QStringLiteral("Opened"));
+    Report report;
+    ReportDocument document(report);
+    ScriptedDialogs dialogs;
+    QCOMPARE(document.openPath(path, dialogs), Outcome::Done);
+    report.Payer[PayerName] = QStringLiteral("Mine");
+    document.setModified();
+
+    // Another program saves the same file meanwhile, even to the same size.
+    writeReport(QStringLiteral("shared.tlyf"), QStringLiteral("Other"));
+    ScriptedDialogs asked;
+    asked.answer(answer);
+    QCOMPARE(document.save(asked), answer == Answer::Yes ? Outcome::Done : Outcome::Cancelled);
+    QCOMPARE(asked.questions().size(), 1);
+    QVERIFY(asked.questions().first().startsWith(path + QStringLiteral(" was changed by another program")));
+    QCOMPARE(document.isModified(), answer != Answer::Yes);
+    Report back;
+    QCOMPARE(ReportFile::read(path, back, dialogs), ReportFile::ReadResult::Loaded);
+    QCOMPARE(back.Payer[PayerName], answer == Answer::Yes ? QStringLiteral("Mine") : QStringLiteral("Other"));
+
+    // Once saved, the file is this program's own again: the next save asks nothing.
+    if (answer == Answer::Yes) {
+        ScriptedDialogs quiet;
+        QCOMPARE(document.save(quiet), Outcome::Done);
+        QVERIFY(quiet.shown.isEmpty());
+    }
+}
+
+void TestApp::saveWaitsForAndThenRefusesAHeldLock()
+{
+    const QString path = writeReport(QStringLiteral("held.tlyf"), QStringLiteral("Before"));
+    Report report;
+    ReportDocument document(report);
+    ScriptedDialogs dialogs;
+    QCOMPARE(document.openPath(path, dialogs), Outcome::Done);
+    report.Payer[PayerName] = QStringLiteral("Mine");
+    FileLock other(path);
+    QVERIFY(other.acquire(dialogs));
+
+    ScriptedDialogs refused;
+    QCOMPARE(document.save(refused), Outcome::Failed);
+    QCOMPARE(refused.messages().size(), 1);
+    QVERIFY2(refused.messages().first().startsWith(path + QStringLiteral(" is in use by ")),
+             qPrintable(refused.messages().first()));
+    Report back;
+    QCOMPARE(ReportFile::read(path, back, dialogs), ReportFile::ReadResult::Loaded);
+    QCOMPARE(back.Payer[PayerName], QStringLiteral("Before"));
+}
+
+void TestApp::damagedReportIsKeptWhenSavedOver()
+{
+    const QString path = writeReport(QStringLiteral("joined.tlyf"), QStringLiteral("First"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray one = file.readAll();
+    file.close();
+    QVERIFY(file.open(QIODevice::Append));
+    file.write(one);
+    file.close();
+
+    Report report;
+    ReportDocument document(report);
+    ScriptedDialogs dialogs;
+    QCOMPARE(document.openPath(path, dialogs), Outcome::Done);
+    QVERIFY(document.openedInPart());
+    QCOMPARE(dialogs.messages().size(), 1);
+    QVERIFY(dialogs.messages().first().startsWith(QStringLiteral("This file is damaged")));
+
+    ScriptedDialogs declined;
+    declined.answer(Answer::No);
+    QCOMPARE(document.save(declined), Outcome::Refused);
+    QCOMPARE(QFileInfo(path).size(), 2 * one.size());
+
+    ScriptedDialogs accepted;
+    accepted.answer(Answer::Yes);
+    QCOMPARE(document.save(accepted), Outcome::Done);
+    QCOMPARE(QFileInfo(path).size(), one.size());
+    const QStringList kept = QDir(dir->path()).entryList({QStringLiteral("joined.tlyf.damaged-*")});
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(QFileInfo(dir->filePath(kept.first())).size(), 2 * one.size());
 }
 
 void TestApp::openSetsTitleAndRecentFiles()

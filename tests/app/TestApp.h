@@ -18,6 +18,10 @@ private Q_SLOTS:
     void newAsksAboutUnsavedChanges();
     void saveAsksForANameOnce();
     void saveAsProposesTheFileName();
+    void saveAsksBeforeReplacingAReportChangedOnDisk_data();
+    void saveAsksBeforeReplacingAReportChangedOnDisk();
+    void saveWaitsForAndThenRefusesAHeldLock();
+    void damagedReportIsKeptWhenSavedOver();
     void openSetsTitleAndRecentFiles();
     void openWrongFormatLeavesUntitled();
     void openMissingFile();

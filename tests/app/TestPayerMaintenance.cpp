@@ -236,7 +236,11 @@ void TestPayerMaintenance::importAsksForEachDuplicate()
     PayerList exported;
     PayerListEntry same, fresh;
     same.LegalName = QStringLiteral("Imported Name");
+    same.ABN = QStringLiteral("51824753556");
+    same.Branch = QStringLiteral("001");
     fresh.LegalName = QStringLiteral("New Payer");
+    fresh.ABN = QStringLiteral("53004085616");
+    fresh.Branch = QStringLiteral("001");
     exported.store(QStringLiteral("51824753556001"), same);
     exported.store(QStringLiteral("53004085616001"), fresh);
     const QString file = environment->home() + QStringLiteral("/export.mpl");

@@ -1,3 +1,4 @@
+#include "support/SamplePayees.h"
 #include "cli/Cli.h"
 #include "model/Report.h"
 #include "model/ReportFile.h"
@@ -19,21 +20,13 @@ namespace {
 
 const QString epoch = QStringLiteral("1720512300");
 
+// A payee that passes its rules, marked checked.
 Payee checkedPayee(qint32 id, const QString &type)
 {
-    Payee card;
+    Payee card = type == QLatin1String("ETP")   ? sampleEtp(2024)
+                 : type == QLatin1String("BUS") ? sampleBus(2024)
+                                                : sampleInb(2024);
     card.PayeeID = id;
-    card.PayeeType = type;
-    card.TFN = QStringLiteral("123456782");
-    card.Surname = QStringLiteral("Citizen");
-    card.FirstName = QStringLiteral("Sam");
-    card.AddressLine1 = QStringLiteral("2 Low Rd");
-    card.Suburb = QStringLiteral("Hobart");
-    card.State = QStringLiteral("TAS");
-    card.Postcode = 7000;
-    card.Gross = 52000;
-    card.TaxWithheld = 9000;
-    card.OriginalAmended = QStringLiteral("O");
     card.Checked = QStringLiteral("Yes");
     return card;
 }
@@ -82,6 +75,8 @@ private Q_SLOTS:
     void defaultOutputInCurrentFolder();
     void refusesReportNotReady_data();
     void refusesReportNotReady();
+    void refusesCheckedPayeesThatFailTheirRules_data();
+    void refusesCheckedPayeesThatFailTheirRules();
     void keepsExistingFileUnlessYes();
     void badSourceDateEpoch();
     void accessDenied_data();
@@ -134,8 +129,8 @@ void TestEmpdupeCommands::generatesFileAndSummary()
                                 .toUtf8() +
                             "\r\n\r\n"));
     QVERIFY(
-        text.endsWith("\r\nTotal Number of Payees = \t3\r\nTotal Gross and Taxable = \t104000\r\nTotal Tax = "
-                      "\t27000"));
+        text.endsWith("\r\nTotal Number of Payees = \t3\r\nTotal Gross and Taxable = \t80000\r\nTotal Tax = "
+                      "\t17000"));
 }
 
 void TestEmpdupeCommands::reproducibleWithSourceDateEpoch()
@@ -166,6 +161,45 @@ void TestEmpdupeCommands::defaultOutputInCurrentFolder()
     QDir::setCurrent(dir.path());
     QCOMPARE(cli({QStringLiteral("generate"), report}).code, int(ExitDone));
     QCOMPARE(readFile(dir.filePath(QStringLiteral("EMPDUPE.A01"))).size(), 9 * 628);
+}
+
+void TestEmpdupeCommands::refusesCheckedPayeesThatFailTheirRules_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("gross of nine digits") << "Gross"
+                                          << "100000000";
+    QTest::newRow("TFN of ten digits") << "TFN"
+                                       << "1234567820";
+    QTest::newRow("lone surrogate in a name") << "Surname" << QString(QChar(0xD800));
+}
+
+// A Report saved with "Yes" in Checked for a payee whose values the file cannot carry, as a
+// damaged or hand-edited file can: nothing is generated, and the payee is named.
+void TestEmpdupeCommands::refusesCheckedPayeesThatFailTheirRules()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    Report report = readyReport();
+    Payee broken = checkedPayee(2, QStringLiteral("INB"));
+    if (field == QLatin1String("Gross"))
+        broken.Gross = value.toInt();
+    else if (field == QLatin1String("TFN"))
+        broken.TFN = value;
+    else
+        broken.Surname = QStringLiteral("Sm") + value + QStringLiteral("ith");
+    report.storePayee(broken);
+    QTemporaryDir dir;
+    const QString path = writeReport(dir, report);
+    const QString output = dir.filePath(QStringLiteral("out.A01"));
+
+    const CliRun result = cli({QStringLiteral("generate"), path, QStringLiteral("--output"), output});
+    QCOMPARE(result.code, int(ExitRefused));
+    QVERIFY2(
+        result.err.startsWith(QStringLiteral("Nothing was generated: these payees do not pass their checks, "
+                                             "whatever their Checked column says (Payee ID): 2.")),
+        qPrintable(result.err));
+    QVERIFY(!QFile::exists(output));
 }
 
 void TestEmpdupeCommands::refusesReportNotReady_data()

@@ -114,8 +114,14 @@ void TestInterruptedSave::killedMidSave()
         QVERIFY2(payees == oldPayees || payees == newPayees,
                  qPrintable(QStringLiteral("killed after %1 us: %2 payees").arg(delayUs).arg(payees)));
         // A kill between naming the finished file and putting it in place leaves it under its
-        // hidden name, for the next save to remove; nothing else may be left.
-        const QString left = entries();
+        // hidden name, for the next save to remove, and a kill while the Report is locked leaves
+        // the lock of a dead process, which the next save takes over and removes; nothing else
+        // may be left.
+        QString left = entries();
+        QStringList names = left.split(u' ');
+        names.removeAll(QStringLiteral("report.tlyf.lock"));
+        names.removeAll(QStringLiteral("report.tlyf.lock.rmlock"));
+        left = names.join(u' ');
         QVERIFY2(left == QStringLiteral("new.tlyf report.tlyf") ||
                      left == QStringLiteral(".report.tlyf.tallyfen-saving new.tlyf report.tlyf"),
                  qPrintable(left));

@@ -7,7 +7,9 @@
 #include "support/TestMain.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -75,6 +77,8 @@ private Q_SLOTS:
     void refusedPayer_data();
     void refusedPayer();
     void folderWithoutAccess();
+    void freshFolderIsMadeAndARerunReplacesItsFiles();
+    void fullDiskStopsTheRunAndSaysWhatIsComplete();
     void singlePayee();
 
 private:
@@ -94,6 +98,48 @@ void TestPaymentSummaryCommands::batchWithDefaults()
              (QStringList{"Jo Citizen_2022_Payment_Summary.pdf", "Sam Citizen_2022_Payment_Summary.pdf"}));
     QVERIFY(pdfText(out + "/Jo Citizen_2022_Payment_Summary.pdf")
                 .contains(QDate::currentDate().toString("d/M/yyyy")));
+}
+
+void TestPaymentSummaryCommands::freshFolderIsMadeAndARerunReplacesItsFiles()
+{
+    QTemporaryDir dir;
+    const QString report = writeReport(dir.path());
+    const QStringList made{"Jo Citizen_2022_Payment_Summary.pdf", "Sam Citizen_2022_Payment_Summary.pdf"};
+    const QString pdf = dir.filePath("pdf");
+    QCOMPARE(cli({"payment-summaries", report, "--folder", pdf}).exitCode, 0);
+    QCOMPARE(files(pdf), made);
+
+    // An interrupted run left one file cut short: the rerun writes it again in its place.
+    QFile cut(pdf + "/Jo Citizen_2022_Payment_Summary.pdf");
+    QVERIFY(cut.resize(100));
+    QCOMPARE(cli({"payment-summaries", report, "--folder", pdf}).exitCode, 0);
+    QCOMPARE(files(pdf), made);
+    QVERIFY(QFileInfo(cut.fileName()).size() > 100);
+
+    // Only the last folder of the path is made.
+    const Run deeper = cli({"payment-summaries", report, "--folder", dir.filePath("none/pdf")});
+    QCOMPARE(deeper.exitCode, 3);
+    QVERIFY(!QFileInfo::exists(dir.filePath("none")));
+}
+
+void TestPaymentSummaryCommands::fullDiskStopsTheRunAndSaysWhatIsComplete()
+{
+    const QString prlimit = QStandardPaths::findExecutable(QStringLiteral("prlimit"));
+    if (prlimit.isEmpty())
+        QSKIP("prlimit is not installed");
+    QTemporaryDir dir;
+    const QString report = writeReport(dir.path());
+    // No file may grow beyond 2,000 bytes, far less than a payment summary.
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"),
+                  {"-c", "trap '' XFSZ; exec \"$@\"", "sh", prlimit, "--fsize=2000", TALLYFEN_CLI,
+                   "payment-summaries", report, "--folder", dir.filePath("pdf")});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 3);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(err.contains("File too large.\n\n0 Payment Summaries are complete; the run was stopped."),
+             qPrintable(err));
+    QCOMPARE(files(dir.filePath("pdf")), QStringList());
 }
 
 void TestPaymentSummaryCommands::batchWithPattern()

@@ -2,6 +2,7 @@
 #include "empdupe/EmpdupeLayouts.h"
 #include "empdupe/EmpdupeSummary.h"
 #include "empdupe/GenerateEmpdupe.h"
+#include "empdupe/RecordLayouts.h"
 #include "empdupe/RemoveLineBreaks.h"
 #include "empdupe/ReportTotals.h"
 #include "model/Report.h"
@@ -110,7 +111,21 @@ void generateEarlier(EmpdupeSummary &summary, const QString &path)
     QVERIFY(summary.isAvailable());
 }
 
-// Texts of the characters the entry checks allow, sometimes longer than any field.
+// The width of the header field that carries a Payer or Supplier item; the widest when
+// several do, and none for an item no record carries.
+int headerWidth(std::string_view item)
+{
+    int width = 0;
+    for (const RecordLayout *layout :
+         {&IdentRegister1Layout, &IdentRegister2Layout, &IdentRegister3Layout, &IdentityLayout})
+        for (const LayoutField &field : layout->fields)
+            if (field.name == item)
+                width = std::max(width, field.width);
+    return width == 0 ? 45 : width;
+}
+
+// Texts of the characters the entry checks allow, as long as their fields at most: a longer
+// one is refused (see valuesTooLongAreRefused).
 QString randomText(QRandomGenerator &random, int maxLength)
 {
     static const QString allowed =
@@ -178,19 +193,19 @@ Payee randomPayee(QRandomGenerator &random, qint32 id, const QString &type)
     p.TFN = pick(random, {digits(random, 9), digits(random, 9), digits(random, random.bounded(1, 9)),
                           QStringLiteral("987654321"), QStringLiteral("123 45678"), digits(random, 10),
                           QString(), QStringLiteral("+1234"), QStringLiteral(" 12345")});
-    p.ABN = pick(random, {digits(random, 11), digits(random, 11), QString(), digits(random, 12)});
+    p.ABN = pick(random, {digits(random, 11), digits(random, 11), QString()});
     p.DobDay = datePart(random, 2);
     p.DobMonth = datePart(random, 2);
     p.DobYear = datePart(random, 4);
-    p.Surname = randomText(random, 40);
-    p.FirstName = randomText(random, 20);
-    p.SecondName = randomText(random, 20);
-    p.AddressLine1 = randomText(random, 45);
-    p.AddressLine2 = randomText(random, 45);
-    p.Suburb = randomText(random, 30);
+    p.Surname = randomText(random, 30);
+    p.FirstName = randomText(random, 15);
+    p.SecondName = randomText(random, 15);
+    p.AddressLine1 = randomText(random, 38);
+    p.AddressLine2 = randomText(random, 38);
+    p.Suburb = randomText(random, 27);
     p.State = pick(random, {QStringLiteral("NSW"), QStringLiteral("NT"), QStringLiteral("OTH"), QString()});
     p.Postcode = random.bounded(10000);
-    p.Country = randomText(random, 25);
+    p.Country = randomText(random, 20);
     p.StartDay = datePart(random, 2);
     p.StartMonth = datePart(random, 2);
     p.StartYear = datePart(random, 4);
@@ -218,14 +233,13 @@ Report randomReport(QRandomGenerator &random, int year, bool inbOnly, int count)
     Report report;
     setYear(report, year);
     for (int item = 0; item < PayerItemCount; ++item)
-        report.Payer[item] = randomText(random, item == PayerName || item == PayerTradingName ? 210 : 45);
+        report.Payer[item] = randomText(random, headerWidth(payerItemName(PayerItem(item))));
     report.Payer[PayerABN] = pick(random, {digits(random, 11), QString()});
-    report.Payer[PayerBranch] =
-        pick(random, {QStringLiteral("001"), QStringLiteral("7"), QStringLiteral("01234")});
+    report.Payer[PayerBranch] = pick(random, {QStringLiteral("001"), QStringLiteral("7")});
     for (int item = 0; item < SupplierItemCount; ++item)
-        report.Supplier[item] = randomText(random, item == SupplierName ? 210 : 80);
+        report.Supplier[item] = randomText(random, headerWidth(supplierItemName(SupplierItem(item))));
     report.Supplier[SupplierABN] = pick(random, {digits(random, 11), QString()});
-    report.FileReference() = randomText(random, 20);
+    report.FileReference() = randomText(random, 16);
     const QStringList types = inbOnly ? QStringList{QStringLiteral("INB")}
                                       : QStringList{QStringLiteral("INB"), QStringLiteral("ETP"),
                                                     QStringLiteral("BUS"), QStringLiteral("XYZ")};
@@ -255,6 +269,8 @@ private Q_SLOTS:
     void headerRecords();
     void yearDependentFields();
 
+    void valuesTooLongAreRefused_data();
+    void valuesTooLongAreRefused();
     void randomReportsMatchReference_data();
     void randomReportsMatchReference();
     void payeeOrderAndNumbering();
@@ -497,6 +513,56 @@ void TestEmpdupe::yearDependentFields()
              QStringLiteral("628SOFTWARE") + QStringLiteral("COMMERCIAL Ostrel Tallyfen").leftJustified(80) +
                  u'Y');
     QCOMPARE(field(software(from2018), 92, 1), QStringLiteral(" "));
+}
+
+void TestEmpdupe::valuesTooLongAreRefused_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("where");
+    QTest::newRow("payer name of 201 characters") << 0 << "the IDENTITY record at position 30";
+    QTest::newRow("gross of nine digits") << 1 << "the records of the payees 1";
+    QTest::newRow("negative tax") << 2 << "the records of the payees 1";
+    QTest::newRow("surname of 31 characters") << 3 << "the records of the payees 1";
+    QTest::newRow("lone surrogate in a suburb") << 4 << "the records of the payees 1";
+}
+
+// The record writer cuts nothing: whatever does not fit its field stops the file.
+void TestEmpdupe::valuesTooLongAreRefused()
+{
+    QFETCH(int, fault);
+    QFETCH(QString, where);
+    Report report = completeReport();
+    Payee card = payee(1, QStringLiteral("INB"));
+    switch (fault) {
+    case 0:
+        report.Payer[PayerName] = QString(201, u'A');
+        break;
+    case 1:
+        card.Gross = 100000000;
+        break;
+    case 2:
+        card.TaxWithheld = -1;
+        break;
+    case 3:
+        card.Surname = QString(31, u'S');
+        break;
+    default:
+        card.Suburb = QStringLiteral("Sydney") + QChar(0xDC00);
+        break;
+    }
+    report.storePayee(card);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("EMPDUPE.A01"));
+    ScriptedDialogs dialogs;
+    EmpdupeSummary summary;
+    QCOMPARE(GenerateEmpdupe(report, dir.path(), summary, dialogs, fixedTime), Outcome::Refused);
+    QCOMPARE(
+        dialogs.messages(),
+        QStringList{QStringLiteral("Nothing was generated: a value is too long for its field, or holds a "
+                                   "character the file cannot carry, in %1.")
+                        .arg(where)});
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!summary.isAvailable());
 }
 
 void TestEmpdupe::randomReportsMatchReference_data()

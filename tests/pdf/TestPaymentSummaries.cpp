@@ -569,13 +569,12 @@ void TestPaymentSummaries::batchNumbersDuplicatesUntilFree()
     QVERIFY(!QFile::exists(dir.filePath("mytemp.foo")));
     QCOMPARE(dialogs.shown.first().text, "Please select a folder for saving Payment Summaries:");
 
-    // A second run leaves the first run's files alone and carries on numbering.
+    // A second run replaces the files it makes again, and adds no copies beside them.
     ScriptedDialogs again;
     again.chooseFolder(dir.path());
     PaymentSummaries second(report, {}, again);
     QCOMPARE(second.generateAll(batchSettings), Outcome::Done);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 18);
-    QVERIFY(QFile::exists(dir.filePath("Jo Citizen_2022_Payment_Summary16.pdf")));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), wanted);
 }
 
 void TestPaymentSummaries::batchRefusals()
@@ -615,7 +614,7 @@ void TestPaymentSummaries::batchRefusals()
     }
     {
         ScriptedDialogs dialogs;
-        dialogs.chooseFolder(dir.filePath("missing"));
+        dialogs.chooseFolder(dir.filePath("missing/pdf"));
         PaymentSummaries run(report, {}, dialogs);
         QCOMPARE(run.generateAll(batchSettings), Outcome::Refused);
         QCOMPARE(dialogs.messages(), QStringList{"Sorry3 - you do not seem to have write access to this \n"

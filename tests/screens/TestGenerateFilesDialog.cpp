@@ -1,3 +1,4 @@
+#include "support/SamplePayees.h"
 #include "empdupe/EmpdupeSummary.h"
 #include "model/Report.h"
 #include "screens/GenerateFilesDialog.h"
@@ -23,12 +24,10 @@ Report readyReport()
     report.Supplier[SupplierName] = QStringLiteral("Acme Payroll Services");
     report.ReportYear = QStringLiteral("2025");
     report.ReportYearNumber = 2025;
-    Payee payee;
+    Payee payee = sampleInb(2025);
     payee.PayeeID = 7;
-    payee.PayeeType = QStringLiteral("INB");
     payee.Surname = QStringLiteral("Nguyen");
     payee.Gross = 61000;
-    payee.OriginalAmended = QStringLiteral("O");
     payee.Checked = QStringLiteral("Yes");
     report.storePayee(payee);
     return report;

@@ -561,7 +561,7 @@ void TestImportPayees::cancelAndUnreadableFile()
     ScriptedDialogs folder;
     folder.chooseFile(dir->path());
     QCOMPARE(ImportPayees(report, PayeeFileType::INB, folder).outcome, Outcome::Failed);
-    QCOMPARE(folder.messages(), QStringList{QStringLiteral("ERROR: Cannot open file")});
+    QCOMPARE(folder.messages(), QStringList{dir->path() + QStringLiteral(" is a folder, not a file.")});
 }
 
 void TestImportPayees::encodings_data()
