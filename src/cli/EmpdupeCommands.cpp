@@ -35,18 +35,29 @@ QByteArray validationJson(const QString &path, const EmpdupeValidation &validati
 {
     QJsonArray findings;
     for (const EmpdupeFinding &f : validation.findings) {
-        findings.append(QJsonObject{{QStringLiteral("record"), f.record},
-                                    {QStringLiteral("identifier"), f.identifier},
-                                    {QStringLiteral("field"), f.field},
-                                    {QStringLiteral("firstPosition"), f.firstPosition},
-                                    {QStringLiteral("lastPosition"), f.lastPosition},
-                                    {QStringLiteral("severity"), f.severityText()},
-                                    {QStringLiteral("text"), f.text}});
+        QJsonObject finding{{QStringLiteral("record"), f.record},
+                            {QStringLiteral("identifier"), f.identifier},
+                            {QStringLiteral("field"), f.field},
+                            {QStringLiteral("firstPosition"), f.firstPosition},
+                            {QStringLiteral("lastPosition"), f.lastPosition},
+                            {QStringLiteral("severity"), f.severityText()},
+                            {QStringLiteral("rule"), f.rule},
+                            {QStringLiteral("text"), f.text}};
+        if (!f.payee.isEmpty())
+            finding.insert(QStringLiteral("payee"), f.payee);
+        findings.append(finding);
     }
-    return QJsonDocument(QJsonObject{{QStringLiteral("file"), path},
-                                     {QStringLiteral("records"), validation.records},
-                                     {QStringLiteral("version"), validation.version},
-                                     {QStringLiteral("findings"), findings}})
+    using Severity = EmpdupeFinding::Severity;
+    return QJsonDocument(
+               QJsonObject{{QStringLiteral("file"), path},
+                           {QStringLiteral("records"), validation.records},
+                           {QStringLiteral("version"), validation.version},
+                           {QStringLiteral("payers"), validation.payers},
+                           {QStringLiteral("counts"),
+                            QJsonObject{{QStringLiteral("errors"), validation.count(Severity::Error)},
+                                        {QStringLiteral("warnings"), validation.count(Severity::Warning)}}},
+                           {QStringLiteral("cut"), validation.cut},
+                           {QStringLiteral("findings"), findings}})
         .toJson(QJsonDocument::Indented);
 }
 
@@ -136,7 +147,16 @@ CliCommand validateCommand()
             [](CliContext &c) {
                 const std::optional<QByteArray> bytes = readWholeFile(c.argument(0));
                 if (!bytes) {
-                    c.err << "Cannot read the file " << c.argument(0) << ".\n";
+                    const QString error = QStringLiteral("Cannot read the file %1.").arg(c.argument(0));
+                    c.err << error << '\n';
+                    // A script that asked for JSON gets JSON, whatever happened.
+                    if (c.isSet(jsonOption)) {
+                        c.out << QString::fromUtf8(
+                            QJsonDocument(QJsonObject{{QStringLiteral("file"), c.argument(0)},
+                                                      {QStringLiteral("error"), error}})
+                                .toJson(QJsonDocument::Indented));
+                        c.out.flush();
+                    }
                     return int(ExitRefused);
                 }
                 const EmpdupeValidation validation = validateEmpdupe(*bytes);

@@ -519,22 +519,31 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("headerKept");
+        // The part of the message that says what is wrong, for a file without line breaks,
+        // whose refusal does not send the user to strip them.
+        QTest::addColumn<QString>("reason");
         const QByteArray good = file({dinb("A")});
-        QTest::newRow("not 628") << QByteArray("629") + good.mid(3) << notValid << false;
-        QTest::newRow("empty file") << QByteArray() << notValid << false;
+        QTest::newRow("not 628") << QByteArray("629") + good.mid(3) << notValid << false << QString();
+        QTest::newRow("empty file") << QByteArray() << notValid << false << QString();
         QTest::newRow("CR LF between records")
-            << file({dinb("A")}, -1, register1(), "\r\n") << invalid << false;
-        QTest::newRow("LF between records") << file({dinb("A")}, -1, register1(), "\n") << invalid << false;
+            << file({dinb("A")}, -1, register1(), "\r\n") << invalid << false << QString();
+        QTest::newRow("LF between records")
+            << file({dinb("A")}, -1, register1(), "\n") << invalid << false << QString();
         QTest::newRow("version letters")
-            << file({dinb("A")}, -1, register1("2018", "FEMPAx13.0")) << invalid << false;
-        QTest::newRow("version elsewhere")
-            << file({dinb("A")}, -1, register1("2018", "          ")) << invalid << false;
-        QTest::newRow("no FILE-TOTAL") << good.first(good.size() - 628) << invalid << false;
-        QTest::newRow("cut inside FILE-TOTAL") << good.first(good.size() - 1) << invalid << false;
-        QTest::newRow("count letters")
-            << QByteArray(good).replace(good.size() - 615, 2, "0x") << invalid << false;
-        QTest::newRow("year letters") << file({dinb("A")}, -1, register1("20x8")) << invalid << true;
-        QTest::newRow("year 2011") << file({dinb("A")}, -1, register1("2011")) << priorTo2012 << true;
+            << file({dinb("A")}, -1, register1("2018", "FEMPAx13.0")) << QString() << false
+            << "Record 1 (IDENTREGISTER1), positions 41-50: ";
+        QTest::newRow("version elsewhere") << file({dinb("A")}, -1, register1("2018", "          "))
+                                           << QString() << false << "positions 41-50: ";
+        QTest::newRow("no FILE-TOTAL")
+            << good.first(good.size() - 628) << QString() << false << "The last record must be FILE-TOTAL";
+        QTest::newRow("cut inside FILE-TOTAL")
+            << good.first(good.size() - 1) << QString() << false << "Record 7 (FILE-TOTAL), position 628: ";
+        QTest::newRow("count letters") << QByteArray(good).replace(good.size() - 615, 2, "0x") << QString()
+                                       << false << "Record 7 (FILE-TOTAL), positions 14-21: ";
+        QTest::newRow("year letters")
+            << file({dinb("A")}, -1, register1("20x8")) << QString() << true << "positions 30-37: ";
+        QTest::newRow("year 2011") << file({dinb("A")}, -1, register1("2011")) << priorTo2012 << true
+                                   << QString();
     }
 
     void refusals()
@@ -542,11 +551,20 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
         QFETCH(bool, headerKept);
+        QFETCH(QString, reason);
         Report report;
         report.EmpdupeSlots[30] = QStringLiteral("earlier");
         ScriptedDialogs dialogs;
         QCOMPARE(load(report, bytes, dialogs).outcome, Outcome::Refused);
-        QCOMPARE(dialogs.messages(), QStringList{message});
+        if (message.isEmpty()) {
+            QCOMPARE(dialogs.messages().size(), 1);
+            const QString shown = dialogs.messages().first();
+            QVERIFY2(shown.startsWith(invalid.first(invalid.indexOf(u'\n'))) && shown.contains(reason) &&
+                         !shown.contains(QLatin1String("CR's")),
+                     qPrintable(shown));
+        } else {
+            QCOMPARE(dialogs.messages(), QStringList{message});
+        }
         QVERIFY(report.Payees.isEmpty());
         QVERIFY(report.ReportYear.isEmpty());
         QVERIFY(report.EmpdupeSlots[30].isEmpty());
