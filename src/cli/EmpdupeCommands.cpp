@@ -4,6 +4,9 @@
 #include "CliDialogs.h"
 #include "CliWorkspace.h"
 #include "app/GenerationReadiness.h"
+#include "app/PayeeListActions.h"
+#include "app/PayeeListModel.h"
+#include "checks/PayeeListSort.h"
 #include "common/ReadWholeFile.h"
 #include "empdupe/EmpdupeSummary.h"
 #include "empdupe/GenerateEmpdupe.h"
@@ -120,6 +123,43 @@ CliCommand generateCommand()
             {outputOption, summaryOption, yesOption()},
             1,
             generate};
+}
+
+namespace {
+
+// The "EMPDUPE file only" box of the Payee List: on skips the checks of the fields an EMPDUPE
+// file does not carry; off sends every payee back to Check All.
+int setEmpdupeOnly(CliContext &c)
+{
+    const QString state = c.argument(1);
+    if (state != QLatin1String("on") && state != QLatin1String("off")) {
+        c.err << "Usage: tallyfen-cli set-empdupe-only REPORT on|off\n";
+        return ExitUsage;
+    }
+    return changeReport(c, [&](CliWorkspace &workspace) {
+        const bool wanted = state == QLatin1String("on");
+        if ((workspace.report.EmpdupeFileOnly() != 0) == wanted)
+            return int(ExitDone);
+        // Naming the state is the answer to the box's question.
+        CliDialogs answering(c.err, true);
+        PayeeListSort sort;
+        PayeeListModel model(workspace.report, sort, PayeeListModel::Headings::PayeeList);
+        PayeeListActions actions(workspace.document, model, sort, answering);
+        return actions.toggleEmpdupeFileOnly() == wanted ? int(ExitDone) : int(ExitRefused);
+    });
+}
+
+} // namespace
+
+CliCommand setEmpdupeOnlyCommand()
+{
+    return {"set-empdupe-only",
+            "REPORT on|off",
+            "Tick or untick the Report's \"EMPDUPE file only\" box: on skips the checks of allowances, "
+            "union fees and Lump Sum E, which an EMPDUPE file does not carry.",
+            {yesOption()},
+            2,
+            setEmpdupeOnly};
 }
 
 CliCommand stripLineBreaksCommand()
