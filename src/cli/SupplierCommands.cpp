@@ -17,7 +17,8 @@ namespace {
 const QCommandLineOption
     fileOption(QStringLiteral("file"),
                QStringLiteral("A JSON object keyed by the Supplier items, as show --json "
-                              "prints them; over the Payer with --from-payer."),
+                              "prints them; over the Payer with --from-payer, over the loaded file's "
+                              "Supplier with --from-loaded-file."),
                QStringLiteral("FILE"));
 const QCommandLineOption fromPayerOption(QStringLiteral("from-payer"),
                                          QStringLiteral("Same as Payer: the Report's Payer as Supplier."));
@@ -25,8 +26,9 @@ const QCommandLineOption defaultOption(QStringLiteral("default"),
                                        QStringLiteral("Use the default Supplier."));
 const QCommandLineOption fromLoadedFileOption(
     QStringLiteral("from-loaded-file"),
-    QStringLiteral("The Supplier of the EMPDUPE file the Report was loaded from, as Load from original EMPDUPE "
-                   "gives it."));
+    QStringLiteral(
+        "The Supplier of the EMPDUPE file the Report was loaded from, as Load from original EMPDUPE "
+        "gives it."));
 
 // The Supplier items of a JSON object over texts. Other keys of show --json are let through, but
 // a key that starts like a Supplier item and is none is refused, as a misspelt item would be lost.
@@ -128,15 +130,15 @@ int supplier(CliContext &c)
 
 CliCommand setSupplierCommand()
 {
-    return {
-        "set-supplier",
-        "REPORT",
-        "Validate a Supplier (from a JSON file, the Payer, the loaded EMPDUPE file or the default Supplier) and "
-        "make it the Report's "
-        "Supplier.",
-        {fileOption, fromPayerOption, fromLoadedFileOption, defaultOption, yesOption()},
-        1,
-        setSupplier};
+    return {"set-supplier",
+            "REPORT",
+            "Validate a Supplier (from a JSON file, the Payer, the loaded EMPDUPE file or the default "
+            "Supplier) and "
+            "make it the Report's "
+            "Supplier.",
+            {fileOption, fromPayerOption, fromLoadedFileOption, defaultOption, yesOption()},
+            1,
+            setSupplier};
 }
 
 CliCommand supplierCommand()
