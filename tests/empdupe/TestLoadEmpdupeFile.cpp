@@ -1,6 +1,7 @@
 #include "empdupe/EmpdupeSummary.h"
 #include "empdupe/GenerateEmpdupe.h"
 #include "empdupe/LoadEmpdupeFile.h"
+#include "model/PayerItems.h"
 #include "model/Report.h"
 #include "support/ScriptedDialogs.h"
 
@@ -512,6 +513,63 @@ private Q_SLOTS:
         QCOMPARE(dialogs.messages(),
                  (warned ? QStringList{noComponents(1), extracted} : QStringList{extracted}));
         QCOMPARE(report.LoadedFileVersion(), number);
+    }
+
+    // A Report holds one payer: of a file of several, the payees of the one the user chooses.
+    void severalPayersAreNeverMerged()
+    {
+        const QByteArray twoPayers = file(
+            {dinb("A"),
+             Rec("IDENTITY").put(12, "51824753556").put(23, "002").put(26, "2018").put(30, "Second Payer"),
+             Rec("SOFTWARE").put(12, "OTHER PAYROLL 9"), dinb("B"), dinb("C")});
+        {
+            Report report;
+            ScriptedDialogs dialogs;
+            dialogs.chooseFile(write(twoPayers))
+                .answer(UserDialogs::Answer::No)
+                .answer(UserDialogs::Answer::Yes);
+            const LoadResult result = LoadEmpdupeFile(report, dialogs);
+            QCOMPARE(result.outcome, Outcome::Done);
+            QCOMPARE(result.payees, 2);
+            QCOMPARE(report.Payees.find(1)->Surname, QStringLiteral("B"));
+            QCOMPARE(report.Payees.find(2)->Surname, QStringLiteral("C"));
+            QCOMPARE(report.EmpdupeSlots[EmpdupePayerSlot + PayerName], QStringLiteral("Second Payer"));
+            const QStringList questions = dialogs.questions();
+            QCOMPARE(questions.size(), 2);
+            QVERIFY(questions.first().contains(QStringLiteral("2 payers")));
+            QVERIFY(questions.first().contains(QStringLiteral("ABN 53004085616 branch 001 Payer Pty Ltd")));
+            QVERIFY(questions.last().contains(QStringLiteral("ABN 51824753556 branch 002 Second Payer")));
+            QCOMPARE(dialogs.messages(), QStringList{extracted});
+        }
+        {
+            Report report;
+            ScriptedDialogs dialogs;
+            dialogs.chooseFile(write(twoPayers)).answer(UserDialogs::Answer::Cancel);
+            QCOMPARE(LoadEmpdupeFile(report, dialogs).outcome, Outcome::Cancelled);
+            QVERIFY(report.Payees.isEmpty());
+            QVERIFY(dialogs.messages().isEmpty());
+        }
+        {
+            Report report;
+            ScriptedDialogs dialogs;
+            const LoadResult result =
+                loadEmpdupeBytes(report, twoPayers, dialogs, PayerChoice{QString(), false});
+            QCOMPARE(result.outcome, Outcome::Refused);
+            QCOMPARE(result.payers.size(), 2);
+            QVERIFY(report.Payees.isEmpty());
+            QCOMPARE(dialogs.messages().size(), 1);
+            QVERIFY(dialogs.messages().first().contains(
+                QStringLiteral("ABN 51824753556 branch 002 Second Payer")));
+        }
+        {
+            Report report;
+            ScriptedDialogs dialogs;
+            const LoadResult result = loadEmpdupeBytes(report, twoPayers, dialogs,
+                                                       PayerChoice{QStringLiteral("53004085616/001"), false});
+            QCOMPARE(result.outcome, Outcome::Done);
+            QCOMPARE(report.Payees.count(), 1);
+            QCOMPARE(report.Payees.find(1)->Surname, QStringLiteral("A"));
+        }
     }
 
     void refusals_data()
