@@ -939,8 +939,11 @@ void Validator::stripLineBreaks()
         QByteArrayView(withoutLineBreaks)
             .sliced(index * Length)
             .first(std::min<qsizetype>(Length, withoutLineBreaks.size() - index * Length));
-    add(Place{index, record, record.sliced(3).first(std::min<qsizetype>(record.size() - 3, 4)).trimmed()},
-        nullptr, position, position, Severity::Warning,
+    const RecordLayout *layout = identify(record);
+    const QByteArrayView identifier = layout ? record.sliced(3, layout->identifier.size())
+                                             : record.sliced(std::min<qsizetype>(3, record.size()))
+                                                   .first(std::clamp<qsizetype>(record.size() - 3, 0, 4));
+    add(Place{index, record, identifier}, nullptr, position, position, Severity::Warning,
         QStringLiteral(
             "A line break (CR or LF) follows this record. Every record is 628 characters long and "
             "the records follow one another with nothing between them, so a CR or LF moves every "

@@ -595,7 +595,7 @@ private Q_SLOTS:
         QTest::newRow("no FILE-TOTAL")
             << good.first(good.size() - 628) << QString() << false << "The last record must be FILE-TOTAL";
         QTest::newRow("cut inside FILE-TOTAL")
-            << good.first(good.size() - 1) << QString() << false << "Record 7 (FILE-TOTAL), position 628: ";
+            << good.first(good.size() - 1) << QString() << false << "Record 7 (FILE-TOTAL) is 627 characters long";
         QTest::newRow("count letters") << QByteArray(good).replace(good.size() - 615, 2, "0x") << QString()
                                        << false << "Record 7 (FILE-TOTAL), positions 14-21: ";
         QTest::newRow("year letters")
