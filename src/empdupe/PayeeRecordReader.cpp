@@ -28,7 +28,15 @@ public:
     // Trailing blanks removed and double spaces collapsed.
     QString text(const LayoutField &field) const
     {
-        return CollapseSpaces(withoutTrailingBlanks(raw(field)).toString());
+        // Most fields are blank or hold no double space; they need no more than one copy.
+        const QStringView trimmed = withoutTrailingBlanks(raw(field));
+        if (trimmed.isEmpty())
+            return QString();
+        for (qsizetype i = 1; i < trimmed.size(); ++i) {
+            if (trimmed[i] == u' ' && trimmed[i - 1] == u' ')
+                return CollapseSpaces(trimmed.toString());
+        }
+        return trimmed.toString();
     }
     QString tfn(const LayoutField &field) const { return removeSpaces(text(field)); }
 

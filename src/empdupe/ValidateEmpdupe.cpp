@@ -13,6 +13,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <tuple>
 
 namespace tallyfen {
 
@@ -228,6 +229,21 @@ template <std::size_t N> QString listed(const std::array<QStringView, N> &codes)
     return texts.join(QStringLiteral(", "));
 }
 
+// A payee record, for finding the records written twice: the payer it belongs to, a hash of
+// its payee fields (those of every layout end before position 360; the filler after them is
+// checked on its own) and where it is.
+struct PayeeRecordHash
+{
+    qsizetype payer;
+    size_t hash;
+    qint64 index;
+
+    bool operator<(const PayeeRecordHash &other) const
+    {
+        return std::tie(payer, hash, index) < std::tie(other.payer, other.hash, other.index);
+    }
+};
+
 class Validator
 {
 public:
@@ -265,7 +281,7 @@ private:
     void checkDate(const Place &place, const LayoutField &field, QByteArrayView value);
     void checkCode(const Place &place, const LayoutField &field, QByteArrayView value);
     void checkPayeeRules(const Place &place);
-    void checkRepeated(const Place &place);
+    void checkRepeated();
     void reportGroupedFindings();
     QString payeeOf(const Place &place) const;
 
@@ -283,7 +299,7 @@ private:
     QSet<QByteArray> olderIdentifiersSeen;
     // Identifiers of records this program has no layout for: where first seen, and how many.
     QHash<QByteArray, std::pair<qint64, qint64>> unknownRecords;
-    QHash<QByteArrayView, qint64> payeeRecordsSeen;
+    QList<PayeeRecordHash> payeeRecordHashes;
     QList<qint64> identityRecords;
     QList<qsizetype> starts;
     bool cut = false;
@@ -518,7 +534,6 @@ void Validator::checkOrder(const Place &place)
     } else if (layout == &IdentityLayout) {
         // Another payer's records follow; the same payee may well work for both.
         identityRecords.append(place.index);
-        payeeRecordsSeen.clear();
     } else if (layout == &SoftwareLayout) {
         if (identityRecords.isEmpty() || identityRecords.last() != place.index - 1)
             add(place, &identifierField, 4, 11, Severity::Error,
@@ -773,7 +788,12 @@ void Validator::checkFields(const Place &place, const RecordLayout &layout)
 
 void Validator::checkCharacters(const Place &place, const RecordLayout &layout)
 {
-    if (std::all_of(place.record.begin(), place.record.end(), isPrintableAscii))
+    // Every record of every file passes through here, so the test is a plain loop the compiler
+    // can vectorise.
+    bool printable = true;
+    for (char c : place.record)
+        printable &= c >= 0x20 && c <= 0x7e;
+    if (printable)
         return;
     const LayoutField *reported = nullptr;
     bool reportedOutside = false;
@@ -807,14 +827,14 @@ void Validator::checkCharacters(const Place &place, const RecordLayout &layout)
 // failed is not reported twice.
 void Validator::checkPayeeRules(const Place &place)
 {
-    const PayeeRecordReading reading =
+    PayeeRecordReading reading =
         readPayeeRecord(QString::fromLatin1(place.record.data(), place.record.size()), *place.layout);
     CheckContext context;
     context.form = CheckContext::Form::CheckAll;
     context.reportYear = year;
     context.empdupeFileOnly = true;
     PayeeCheck check;
-    if (!checkPayee(PayeeEntry{reading.payee, {}}, context, check) || check.findings.isEmpty())
+    if (!checkPayee(PayeeEntry{std::move(reading.payee), {}}, context, check) || check.findings.isEmpty())
         return;
     const qsizetype firstOfRecord = findingsBeforeRecord;
     const auto alreadyFound = [&](int first, int last) {
@@ -870,20 +890,39 @@ void Validator::checkPayeeRules(const Place &place)
     }
 }
 
-// The same payee record twice reports one payment summary twice.
-void Validator::checkRepeated(const Place &place)
+// The same payee record twice reports one payment summary twice. The records are sorted by
+// their hashes, which is cheaper than a table of them for a file of any size; records of equal
+// hashes are compared whole. The same payee may well work for two payers of one file.
+void Validator::checkRepeated()
 {
-    const auto seen = payeeRecordsSeen.constFind(place.record);
-    if (seen == payeeRecordsSeen.cend()) {
-        payeeRecordsSeen.insert(place.record, place.index);
-        return;
+    std::sort(payeeRecordHashes.begin(), payeeRecordHashes.end());
+    const auto recordAt = [this](qint64 index) { return file.sliced(starts.at(index), Length); };
+    for (qsizetype first = 0; first < payeeRecordHashes.size();) {
+        qsizetype end = first + 1;
+        while (end < payeeRecordHashes.size() &&
+               payeeRecordHashes.at(end).payer == payeeRecordHashes.at(first).payer &&
+               payeeRecordHashes.at(end).hash == payeeRecordHashes.at(first).hash)
+            ++end;
+        for (qsizetype later = first + 1; later < end; ++later) {
+            const qint64 index = payeeRecordHashes.at(later).index;
+            for (qsizetype earlier = first; earlier < later; ++earlier) {
+                const qint64 seen = payeeRecordHashes.at(earlier).index;
+                if (recordAt(seen) != recordAt(index))
+                    continue;
+                const QByteArrayView record = recordAt(index);
+                add(Place{index, record, record.sliced(3, 4), identify(record)}, nullptr, 0, 0,
+                    Severity::Warning,
+                    QStringLiteral(
+                        "Record %1 repeats record %2 field for field: the same payment summary is "
+                        "reported twice. Remove one of them unless the payee really was paid twice.")
+                        .arg(index + 1)
+                        .arg(seen + 1),
+                    QStringLiteral("repeated-payee"));
+                break;
+            }
+        }
+        first = end;
     }
-    add(place, nullptr, 0, 0, Severity::Warning,
-        QStringLiteral("Record %1 repeats record %2 field for field: the same payment summary is reported "
-                       "twice. Remove one of them unless the payee really was paid twice.")
-            .arg(place.index + 1)
-            .arg(seen.value() + 1),
-        QStringLiteral("repeated-payee"));
 }
 
 void Validator::reportGroupedFindings()
@@ -965,6 +1004,7 @@ EmpdupeValidation Validator::run()
     stripLineBreaks();
     starts = recordStarts(file);
     records = starts.size();
+    payeeRecordHashes.reserve(records);
     result.records = records;
     if (records < 6)
         add(wholeFile, nullptr, 0, 0, Severity::Error,
@@ -997,9 +1037,10 @@ EmpdupeValidation Validator::run()
         if (!header && layout != &FileTotalLayout) {
             if (isCurrentPayeeLayout(*layout))
                 checkPayeeRules(place);
-            checkRepeated(place);
+            payeeRecordHashes.append({identityRecords.size(), qHash(record.first(360)), index});
         }
     }
+    checkRepeated();
     reportGroupedFindings();
     // Findings in the order of the file: the file's own first, then record by record and
     // position by position.
