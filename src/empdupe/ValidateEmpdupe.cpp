@@ -326,6 +326,13 @@ void Validator::add(const Place &place, const LayoutField *field, int first, int
     finding.severity = severity;
     finding.text = text;
     finding.payee = payeeOf(place);
+    // A payroll officer knows a payee's fields by their labels on the payment summary.
+    if (field && !finding.payee.isEmpty() && field->name != "RecordIdentifier" && field->name != "Filler" &&
+        field->name != "RecordLength") {
+        const QString label = fieldLabel(field->name);
+        if (!text.startsWith(label))
+            finding.text = label + QStringLiteral(": ") + text.at(0).toLower() + text.mid(1);
+    }
     result.findings.append(finding);
 }
 
