@@ -45,7 +45,7 @@ QString invalidFileMessage(QByteArrayView file)
     auto error =
         std::find_if(validation.findings.cbegin(), validation.findings.cend(), [&](const EmpdupeFinding &f) {
             return isError(f) &&
-                   (f.identifier != u"DINB" && f.identifier != u"DEMP" && f.identifier != u"DLVP" ||
+                   ((f.identifier != u"DINB" && f.identifier != u"DEMP" && f.identifier != u"DLVP") ||
                     f.rule == u"record-length" || f.rule == u"record-order");
         });
     if (error == validation.findings.cend())

@@ -18,7 +18,7 @@ struct LoadResult
     // components, and a count that promised more records than the file holds.
     int warnings = 0;
     // The payers of a file that holds several, when none of them was loaded.
-    QStringList payers;
+    QStringList payers = {};
 };
 
 // Which payer's payees to load from a file that holds the reports of several payers.
