@@ -11,7 +11,10 @@ namespace {
 class PayeeFields
 {
 public:
-    PayeeFields(QStringView record, Payee &payee) : record(record), payee(payee) {}
+    PayeeFields(QStringView record, Payee &payee, PayeeTexts texts)
+        : record(record), payee(payee), borrowed(texts == PayeeTexts::Borrowed)
+    {
+    }
 
     int invalidAmounts = 0;
 
@@ -36,15 +39,15 @@ public:
             if (trimmed[i] == u' ' && trimmed[i - 1] == u' ')
                 return CollapseSpaces(trimmed.toString());
         }
-        return trimmed.toString();
+        return textOf(trimmed);
     }
     QString tfn(const LayoutField &field) const { return removeSpaces(text(field)); }
 
     void date(const LayoutField &field, QString &day, QString &month, QString &year) const
     {
-        day = raw(field.position, 2).toString();
-        month = raw(field.position + 2, 2).toString();
-        year = raw(field.position + 4, 4).toString();
+        day = textOf(raw(field.position, 2));
+        month = textOf(raw(field.position + 2, 2));
+        year = textOf(raw(field.position + 4, 4));
     }
 
     template <const RecordLayout &Layout> void nameAndAddress()
@@ -74,8 +77,14 @@ public:
     }
 
 private:
+    QString textOf(QStringView part) const
+    {
+        return borrowed ? QString::fromRawData(part.data(), part.size()) : part.toString();
+    }
+
     QStringView record;
     Payee &payee;
+    const bool borrowed;
 };
 
 void readInb(PayeeFields &f, Payee &p)
@@ -200,11 +209,11 @@ QStringView withoutTrailingBlanks(QStringView text)
     return text.first(end);
 }
 
-PayeeRecordReading readPayeeRecord(QStringView record, const RecordLayout &layout)
+PayeeRecordReading readPayeeRecord(QStringView record, const RecordLayout &layout, PayeeTexts texts)
 {
     PayeeRecordReading reading;
     Payee &payee = reading.payee;
-    PayeeFields fields(record, payee);
+    PayeeFields fields(record, payee, texts);
     if (&layout == &DinbLayout) {
         readInb(fields, payee);
     } else if (layout.identifier == DempLayout.identifier) {

@@ -834,8 +834,9 @@ void Validator::checkCharacters(const Place &place, const RecordLayout &layout)
 // failed is not reported twice.
 void Validator::checkPayeeRules(const Place &place)
 {
-    PayeeRecordReading reading =
-        readPayeeRecord(QString::fromLatin1(place.record.data(), place.record.size()), *place.layout);
+    // The record's text outlives the payee and the check, so the payee borrows its texts.
+    const QString record = QString::fromLatin1(place.record.data(), place.record.size());
+    PayeeRecordReading reading = readPayeeRecord(record, *place.layout, PayeeTexts::Borrowed);
     CheckContext context;
     context.form = CheckContext::Form::CheckAll;
     context.reportYear = year;
