@@ -615,7 +615,13 @@ void Validator::checkNumeric(const Place &place, const RecordLayout &layout, con
         return;
     }
     case FieldContent::Year:
-        if (year != 0 && digitsValue(value) != year) {
+        // A report end date that cannot be read leaves the payer's year to check the payees by,
+        // rather than a finding for every date of every payee.
+        if (year == 0 && digitsValue(value) > 0) {
+            year = digitsValue(value);
+            yearStart = QDate(year - 1, 7, 1);
+            yearEnd = QDate(year, 6, 30);
+        } else if (digitsValue(value) != year) {
             add(place, field, Severity::Error,
                 QStringLiteral(
                     "The financial year %1 differs from the year of the report end date, %2 (record "

@@ -343,6 +343,9 @@ void TestValidateEmpdupe::plantedFaults()
     QVERIFY2(found != validation.findings.end(), qPrintable(findingsText(validation.findings)));
     QCOMPARE(found->severity == EmpdupeFinding::Severity::Error, error);
     QVERIFY(!found->text.isEmpty());
+    // One fault, one finding; records after FILE-TOTAL are also counted and read.
+    if (QLatin1String(QTest::currentDataTag()) != QLatin1String("FILE-TOTAL not last"))
+        QVERIFY2(validation.findings.size() == 1, qPrintable(findingsText(validation.findings)));
 }
 
 // The older records that the loader reads are named as older, not reported as damage.
