@@ -134,7 +134,8 @@ Report syntheticReport(int payees)
             QString::number(random.bounded(1, 400)) + u' ' + word(random, 4, 12) + QStringLiteral(" Street");
         p.Suburb = word(random, 4, 14);
         p.State = states[random.bounded(6)];
-        p.Postcode = random.bounded(800, 7999);
+        // Postcodes below 1000 belong to the Northern Territory alone, which Check All knows.
+        p.Postcode = random.bounded(1000, 7999);
         p.StartDay = QStringLiteral("01");
         p.StartMonth = QStringLiteral("07");
         p.StartYear = QStringLiteral("2023");
@@ -150,6 +151,9 @@ Report syntheticReport(int payees)
         p.RESC = random.bounded(0, 20000);
         p.EtpTaxableComponent = random.bounded(1000, 200000);
         p.EtpTaxFreeComponent = random.bounded(0, 10000);
+        // Check All warns about an ETP whose tax is above its taxable component.
+        if (p.PayeeType == u"ETP")
+            p.TaxWithheld = p.EtpTaxableComponent / 4;
         p.LumpSumAType = QStringLiteral(" ");
         p.FbtExempt = QStringLiteral(" ");
         p.OriginalAmended = QStringLiteral("O");

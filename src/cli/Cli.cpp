@@ -67,6 +67,7 @@ const QList<CliCommand> &commands()
         importCommand(),           //
         exportCommand(),           //
         loadEmpdupeCommand(),      //
+        setEmpdupeOnlyCommand(),   //
         checkCommand(),            //
         generateCommand(),         //
         paymentSummariesCommand(), //

@@ -4,6 +4,9 @@
 #include "CliDialogs.h"
 #include "CliWorkspace.h"
 #include "app/GenerationReadiness.h"
+#include "app/PayeeListActions.h"
+#include "app/PayeeListModel.h"
+#include "checks/PayeeListSort.h"
 #include "common/ReadWholeFile.h"
 #include "empdupe/EmpdupeSummary.h"
 #include "empdupe/GenerateEmpdupe.h"
@@ -35,18 +38,29 @@ QByteArray validationJson(const QString &path, const EmpdupeValidation &validati
 {
     QJsonArray findings;
     for (const EmpdupeFinding &f : validation.findings) {
-        findings.append(QJsonObject{{QStringLiteral("record"), f.record},
-                                    {QStringLiteral("identifier"), f.identifier},
-                                    {QStringLiteral("field"), f.field},
-                                    {QStringLiteral("firstPosition"), f.firstPosition},
-                                    {QStringLiteral("lastPosition"), f.lastPosition},
-                                    {QStringLiteral("severity"), f.severityText()},
-                                    {QStringLiteral("text"), f.text}});
+        QJsonObject finding{{QStringLiteral("record"), f.record},
+                            {QStringLiteral("identifier"), f.identifier},
+                            {QStringLiteral("field"), f.field},
+                            {QStringLiteral("firstPosition"), f.firstPosition},
+                            {QStringLiteral("lastPosition"), f.lastPosition},
+                            {QStringLiteral("severity"), f.severityText()},
+                            {QStringLiteral("rule"), f.rule},
+                            {QStringLiteral("text"), f.text}};
+        if (!f.payee.isEmpty())
+            finding.insert(QStringLiteral("payee"), f.payee);
+        findings.append(finding);
     }
-    return QJsonDocument(QJsonObject{{QStringLiteral("file"), path},
-                                     {QStringLiteral("records"), validation.records},
-                                     {QStringLiteral("version"), validation.version},
-                                     {QStringLiteral("findings"), findings}})
+    using Severity = EmpdupeFinding::Severity;
+    return QJsonDocument(
+               QJsonObject{{QStringLiteral("file"), path},
+                           {QStringLiteral("records"), validation.records},
+                           {QStringLiteral("version"), validation.version},
+                           {QStringLiteral("payers"), validation.payers},
+                           {QStringLiteral("counts"),
+                            QJsonObject{{QStringLiteral("errors"), validation.count(Severity::Error)},
+                                        {QStringLiteral("warnings"), validation.count(Severity::Warning)}}},
+                           {QStringLiteral("cut"), validation.cut},
+                           {QStringLiteral("findings"), findings}})
         .toJson(QJsonDocument::Indented);
 }
 
@@ -114,6 +128,43 @@ CliCommand generateCommand()
             generate};
 }
 
+namespace {
+
+// The "EMPDUPE file only" box of the Payee List: on skips the checks of the fields an EMPDUPE
+// file does not carry; off sends every payee back to Check All.
+int setEmpdupeOnly(CliContext &c)
+{
+    const QString state = c.argument(1);
+    if (state != QLatin1String("on") && state != QLatin1String("off")) {
+        c.err << "Usage: tallyfen-cli set-empdupe-only REPORT on|off\n";
+        return ExitUsage;
+    }
+    return changeReport(c, [&](CliWorkspace &workspace) {
+        const bool wanted = state == QLatin1String("on");
+        if ((workspace.report.EmpdupeFileOnly() != 0) == wanted)
+            return int(ExitDone);
+        // Naming the state is the answer to the box's question.
+        CliDialogs answering(c.err, true);
+        PayeeListSort sort;
+        PayeeListModel model(workspace.report, sort, PayeeListModel::Headings::PayeeList);
+        PayeeListActions actions(workspace.document, model, sort, answering);
+        return actions.toggleEmpdupeFileOnly() == wanted ? int(ExitDone) : int(ExitRefused);
+    });
+}
+
+} // namespace
+
+CliCommand setEmpdupeOnlyCommand()
+{
+    return {"set-empdupe-only",
+            "REPORT on|off",
+            "Tick or untick the Report's \"EMPDUPE file only\" box: on skips the checks of allowances, "
+            "union fees and Lump Sum E, which an EMPDUPE file does not carry.",
+            {yesOption()},
+            2,
+            setEmpdupeOnly};
+}
+
 CliCommand stripLineBreaksCommand()
 {
     return {"strip-line-breaks",
@@ -141,10 +192,20 @@ CliCommand validateCommand()
                 const std::optional<QByteArray> bytes =
                     readWholeFile(c.argument(0), InputLimit::empdupe, &refused);
                 if (!bytes) {
-                    if (refused.isEmpty())
-                        c.err << "Cannot read the file " << c.argument(0) << ".\n";
-                    else
-                        c.err << refused << '\n';
+                    const QString error = refused.isEmpty()
+                                              ? QStringLiteral("Cannot read the file %1.").arg(c.argument(0))
+                                              : refused;
+                    c.err << error << '
+';
+                        // A script that asked for JSON gets JSON, whatever happened.
+                        if (c.isSet(jsonOption))
+                    {
+                        c.out << QString::fromUtf8(
+                            QJsonDocument(QJsonObject{{QStringLiteral("file"), c.argument(0)},
+                                                      {QStringLiteral("error"), error}})
+                                .toJson(QJsonDocument::Indented));
+                        c.out.flush();
+                    }
                     return int(ExitRefused);
                 }
                 const EmpdupeValidation validation = validateEmpdupe(*bytes);

@@ -8,6 +8,9 @@ namespace tallyfen {
 // ready for it, and its summary.
 CliCommand generateCommand();
 
+// set-empdupe-only REPORT on|off: the Report's "EMPDUPE file only" box.
+CliCommand setEmpdupeOnlyCommand();
+
 // strip-line-breaks IN OUT: an EMPDUPE file without its CR and LF bytes.
 CliCommand stripLineBreaksCommand();
 

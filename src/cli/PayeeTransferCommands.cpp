@@ -82,7 +82,7 @@ int loadEmpdupe(CliContext &c)
 {
     const QString output = c.parser.value(QStringLiteral("output"));
     if (output.isEmpty()) {
-        c.err << "Usage: tallyfen-cli load-empdupe FILE --output REPORT [--yes]\n";
+        c.err << "Usage: tallyfen-cli load-empdupe FILE --output REPORT [--payer ABN[/BRANCH]] [--yes]\n";
         return ExitUsage;
     }
     if (const QString refused = inputProblem(c.argument(0), InputLimit::empdupe);
@@ -92,9 +92,14 @@ int loadEmpdupe(CliContext &c)
     }
     CliWorkspace workspace(c);
     workspace.dialogs.queuePath(c.argument(0));
-    const LoadResult result = LoadEmpdupeFile(workspace.report, workspace.dialogs);
-    if (result.outcome != Outcome::Done)
+    // A file of several payers is loaded one payer at a time, the one --payer names.
+    const LoadResult result = LoadEmpdupeFile(workspace.report, workspace.dialogs,
+                                              PayerChoice{c.parser.value(QStringLiteral("payer")), false});
+    if (result.outcome != Outcome::Done) {
+        if (!result.payers.isEmpty())
+            c.err << "Name the payer to load with --payer ABN or --payer ABN/BRANCH.\n";
         return ExitRefused;
+    }
     workspace.document.setModified();
     if (const int saved = workspace.saveAs(output); saved != ExitDone)
         return saved;
@@ -133,6 +138,9 @@ CliCommand loadEmpdupeCommand()
             "Make a new Report from the payees, year and details of an existing EMPDUPE file.",
             {QCommandLineOption(QStringLiteral("output"), QStringLiteral("The Report to write."),
                                 QStringLiteral("REPORT")),
+             QCommandLineOption(QStringLiteral("payer"),
+                                QStringLiteral("The payer to load from a file that holds several."),
+                                QStringLiteral("ABN[/BRANCH]")),
              yesOption()},
             1,
             loadEmpdupe};

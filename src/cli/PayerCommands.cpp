@@ -154,12 +154,47 @@ static int payers(CliContext &c)
     return outcome == Outcome::Done ? ExitDone : ExitRefused;
 }
 
+static const QCommandLineOption fromLoadedFileOption(
+    QStringLiteral("from-loaded-file"),
+    QStringLiteral("Add the payer of the EMPDUPE file the Report was loaded from to the Payer List, as Add "
+                   "Payer does, and make it the Report's Payer."));
+
+// The desktop's Add Payer filled from the loaded file, then the new entry chosen.
+static int setPayerFromLoadedFile(CliWorkspace &workspace, QTextStream &err)
+{
+    if (workspace.report.LoadedFromEmpdupe() != QLatin1String("Yes")) {
+        err << "The Report was not loaded from an EMPDUPE file.\n";
+        return ExitRefused;
+    }
+    PayerMaintenance maintenance(workspace.payerList, workspace.preferences, workspace.report);
+    if (!maintenance.probe(workspace.dialogs))
+        return ExitRefused;
+    PayerTexts texts = maintenance.textsFromOriginalEmpdupe();
+    const PayerMaintenance::EntryResult added = maintenance.add(texts, workspace.dialogs);
+    for (int i = 0; i < PayerEntryFieldCount; ++i) {
+        const auto field = PayerEntryField(i);
+        if (fieldFailed(added.findings, payerEntryFieldName(field)))
+            err << payerJsonKey(field) << ": " << payerFieldRule(field) << '\n';
+    }
+    if (added.outcome != Outcome::Done)
+        return ExitRefused;
+    maintenance.selectForReport(workspace.report.LastEditedPayerKey());
+    return ExitDone;
+}
+
 static int setPayer(CliContext &c)
 {
+    const bool fromLoadedFile = c.isSet(fromLoadedFileOption);
+    if (c.argumentCount() != (fromLoadedFile ? 1 : 2)) {
+        c.err << "Usage: tallyfen-cli set-payer REPORT KEY | --from-loaded-file\n";
+        return ExitUsage;
+    }
     return changeReport(c, [&](CliWorkspace &workspace) {
         const int loaded = workspace.loadPayerList();
         if (loaded == ExitRefused)
             return loaded;
+        if (fromLoadedFile)
+            return setPayerFromLoadedFile(workspace, c.err);
         const QString key = c.argument(1);
         if (!workspace.payerList.contains(key)) {
             c.err << "There is no Payer with the key " << key << " in the Payer List.\n";
@@ -184,10 +219,11 @@ CliCommand payersCommand()
 CliCommand setPayerCommand()
 {
     return {"set-payer",
-            "REPORT KEY",
-            "Make the Payer List entry with this key (ABN and branch) the Report's Payer.",
-            {yesOption()},
-            2,
+            "REPORT KEY | REPORT --from-loaded-file",
+            "Make the Payer List entry with this key (ABN and branch) the Report's Payer, or the payer of "
+            "the EMPDUPE file the Report was loaded from.",
+            {fromLoadedFileOption, yesOption()},
+            -1,
             setPayer};
 }
 

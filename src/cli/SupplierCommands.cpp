@@ -17,12 +17,18 @@ namespace {
 const QCommandLineOption
     fileOption(QStringLiteral("file"),
                QStringLiteral("A JSON object keyed by the Supplier items, as show --json "
-                              "prints them; over the Payer with --from-payer."),
+                              "prints them; over the Payer with --from-payer, over the loaded file's "
+                              "Supplier with --from-loaded-file."),
                QStringLiteral("FILE"));
 const QCommandLineOption fromPayerOption(QStringLiteral("from-payer"),
                                          QStringLiteral("Same as Payer: the Report's Payer as Supplier."));
 const QCommandLineOption defaultOption(QStringLiteral("default"),
                                        QStringLiteral("Use the default Supplier."));
+const QCommandLineOption fromLoadedFileOption(
+    QStringLiteral("from-loaded-file"),
+    QStringLiteral(
+        "The Supplier of the EMPDUPE file the Report was loaded from, as Load from original EMPDUPE "
+        "gives it."));
 
 // The Supplier items of a JSON object over texts. Other keys of show --json are let through, but
 // a key that starts like a Supplier item and is none is refused, as a misspelt item would be lost.
@@ -64,9 +70,11 @@ int setSupplier(CliContext &c)
 {
     const bool fromPayer = c.isSet(fromPayerOption);
     const bool fromDefault = c.isSet(defaultOption);
-    if ((fromPayer && fromDefault) || (!fromPayer && !fromDefault && !c.isSet(fileOption))) {
+    const bool fromLoadedFile = c.isSet(fromLoadedFileOption);
+    if (int(fromPayer) + int(fromDefault) + int(fromLoadedFile) > 1 ||
+        (!fromPayer && !fromDefault && !fromLoadedFile && !c.isSet(fileOption))) {
         c.err << "Usage: tallyfen-cli set-supplier REPORT --file FILE | --from-payer [--file FILE] | "
-                 "--default\n";
+                 "--from-loaded-file [--file FILE] | --default\n";
         return ExitUsage;
     }
     return changeReport(c, [&](CliWorkspace &workspace) {
@@ -76,6 +84,13 @@ int setSupplier(CliContext &c)
         if (fromPayer &&
             !SupplierDetails(workspace.report, workspace.settings).sameAsPayer(texts, workspace.dialogs))
             return ExitRefused;
+        if (fromLoadedFile) {
+            if (workspace.report.LoadedFromEmpdupe() != QLatin1String("Yes")) {
+                c.err << "The Report was not loaded from an EMPDUPE file.\n";
+                return ExitRefused;
+            }
+            SupplierDetails(workspace.report, workspace.settings).fromOriginalEmpdupe(texts);
+        }
         if (c.isSet(fileOption) && !applySupplierJson(c.value(fileOption), texts, c.err))
             return ExitRefused;
         const SupplierValidation validation = SupplierDetails::updateReport(workspace.report, texts);
@@ -115,14 +130,15 @@ int supplier(CliContext &c)
 
 CliCommand setSupplierCommand()
 {
-    return {
-        "set-supplier",
-        "REPORT",
-        "Validate a Supplier (from a JSON file, the Payer or the default Supplier) and make it the Report's "
-        "Supplier.",
-        {fileOption, fromPayerOption, defaultOption, yesOption()},
-        1,
-        setSupplier};
+    return {"set-supplier",
+            "REPORT",
+            "Validate a Supplier (from a JSON file, the Payer, the loaded EMPDUPE file or the default "
+            "Supplier) and "
+            "make it the Report's "
+            "Supplier.",
+            {fileOption, fromPayerOption, fromLoadedFileOption, defaultOption, yesOption()},
+            1,
+            setSupplier};
 }
 
 CliCommand supplierCommand()

@@ -121,13 +121,10 @@ template <const RecordLayout &Layout> void nameAndAddress(EmpdupeRecord &record,
 
 QString SpecificationVersion(int financialYear)
 {
-    if (financialYear == 2012)
-        return QStringLiteral("FEMPA010.0");
-    if (financialYear < 2017)
-        return QStringLiteral("FEMPA011.0");
-    if (financialYear == 2017)
-        return QStringLiteral("FEMPA012.0");
-    return QStringLiteral("FEMPA013.0");
+    // Years before the table are written in the version of the years that follow them.
+    const AcceptedVersions *row = acceptedVersions(financialYear);
+    const int version = row ? row->written : 110;
+    return QStringLiteral("FEMPA%1.%2").arg(version / 10, 3, 10, QLatin1Char('0')).arg(version % 10);
 }
 
 int empdupeYear(const Report &report)

@@ -1,7 +1,9 @@
 #include "LoadEmpdupeFile.h"
 
 #include "EmpdupeRecord.h"
+#include "PayeeRecordReader.h"
 #include "RecordLayouts.h"
+#include "ValidateEmpdupe.h"
 #include "checks/FieldRules.h"
 #include "checks/PayeeListText.h"
 #include "common/ReadWholeFile.h"
@@ -23,10 +25,36 @@ constexpr int headerRecords = 5;
 const QString notValidMessage = QStringLiteral(
     "This does not appear to be a valid EMPDUPE file.\n\r\n\rTallyfen will not be able to load this "
     "file.\n\r\n\rConsult Help regarding invalid EMPDUPE files.");
-const QString invalidFileMessage = QStringLiteral(
-    "There is a problem with this EMPDUPE file - Tallyfen will not be able to load this "
-    "file.\n\r\n\rTry removing CR's and LF's - see Tools menu item.\r\n\r\nConsult Help regarding "
-    "invalid EMPDUPE files.");
+
+// The refusal of a file whose version, count or year cannot be read. Line breaks are the usual
+// cause, so the Tools command that strips them is suggested when the file holds any; otherwise
+// the first error the validator finds says what is wrong.
+QString invalidFileMessage(QByteArrayView file)
+{
+    const QString problem = QStringLiteral(
+        "There is a problem with this EMPDUPE file - Tallyfen will not be able to load this file.");
+    const QString help = QStringLiteral("Consult Help regarding invalid EMPDUPE files.");
+    if (file.contains('\n') || file.contains('\r'))
+        return problem + QStringLiteral("\n\r\n\rTry removing CR's and LF's - see Tools menu item.\r\n\r\n") +
+               help;
+    // A fault of the file's shape explains a refusal better than a fault of one payee.
+    const EmpdupeValidation validation = validateEmpdupe(file);
+    const auto isError = [](const EmpdupeFinding &f) {
+        return f.severity == EmpdupeFinding::Severity::Error;
+    };
+    auto error =
+        std::find_if(validation.findings.cbegin(), validation.findings.cend(), [&](const EmpdupeFinding &f) {
+            return isError(f) &&
+                   ((f.identifier != u"DINB" && f.identifier != u"DEMP" && f.identifier != u"DLVP") ||
+                    f.rule == u"record-length" || f.rule == u"record-order");
+        });
+    if (error == validation.findings.cend())
+        error = std::find_if(validation.findings.cbegin(), validation.findings.cend(), isError);
+    if (error == validation.findings.cend())
+        return problem + QStringLiteral("\n\r\n\r") + help;
+    return problem + QStringLiteral("\n\r\n\r") + error->place() + QStringLiteral(": ") + error->text +
+           QStringLiteral("\r\n\r\n") + help;
+}
 
 // The content of the file up to its first line feed. EMPDUPE files are plain ASCII as a rule,
 // and then each record is read as Latin-1 on its own, which is the same as Windows-1252 for
@@ -58,14 +86,6 @@ private:
     QString wide;
 };
 
-QStringView withoutTrailingBlanks(QStringView text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1].isSpace())
-        --end;
-    return text.first(end);
-}
-
 // One 628-character record of the content; positions are 1-based as in the layouts, and a
 // position beyond the end of the content gives an empty field.
 class RecordView
@@ -82,181 +102,11 @@ public:
         return withoutTrailingBlanks(raw(position, width)).toString();
     }
     // A payee text: trailing blanks removed and double spaces collapsed.
-    QString text(int position, int width) const { return CollapseSpaces(trimmed(position, width)); }
+    QStringView view() const { return record; }
 
 private:
     QString record;
 };
-
-// Reads the fields of one payee record, counting the amounts that could not be read.
-class PayeeFields
-{
-public:
-    PayeeFields(const RecordView &record, Payee &payee) : record(record), payee(payee) {}
-
-    int invalidAmounts = 0;
-
-    qint32 amount(const LayoutField &field)
-    {
-        const qint32 value = ParseAmount(raw(field));
-        if (value == InvalidAmountMarker)
-            ++invalidAmounts;
-        return value;
-    }
-
-    QStringView raw(const LayoutField &field) const { return record.raw(field.position, field.width); }
-    QString text(const LayoutField &field) const { return record.text(field.position, field.width); }
-    QString tfn(const LayoutField &field) const { return removeSpaces(text(field)); }
-
-    void date(const LayoutField &field, QString &day, QString &month, QString &year) const
-    {
-        day = record.raw(field.position, 2).toString();
-        month = record.raw(field.position + 2, 2).toString();
-        year = record.raw(field.position + 4, 4).toString();
-    }
-
-    template <const RecordLayout &Layout> void nameAndAddress()
-    {
-        payee.Surname = text(Layout.at("Surname"));
-        payee.FirstName = text(Layout.at("FirstName"));
-        payee.SecondName = text(Layout.at("SecondName"));
-        payee.AddressLine1 = text(Layout.at("AddressLine1"));
-        payee.AddressLine2 = text(Layout.at("AddressLine2"));
-        payee.Suburb = text(Layout.at("Suburb"));
-        payee.State = text(Layout.at("State"));
-        payee.Postcode = amount(Layout.at("Postcode"));
-        payee.Country = text(Layout.at("Country"));
-    }
-
-    // Date of birth, then surname to country.
-    template <const RecordLayout &Layout> void person()
-    {
-        date(Layout.at("DateOfBirth"), payee.DobDay, payee.DobMonth, payee.DobYear);
-        nameAndAddress<Layout>();
-    }
-
-    template <const RecordLayout &Layout> void period()
-    {
-        date(Layout.at("PeriodStart"), payee.StartDay, payee.StartMonth, payee.StartYear);
-        date(Layout.at("PeriodEnd"), payee.EndDay, payee.EndMonth, payee.EndYear);
-    }
-
-private:
-    const RecordView &record;
-    Payee &payee;
-};
-
-void readInb(PayeeFields &f, Payee &p)
-{
-    constexpr const RecordLayout &L = DinbLayout;
-    p.PayeeType = QStringLiteral("INB");
-    p.IncomeType = incomeTypeOfLetter(f.raw(L.at("IncomeType")).toString().toUpper());
-    p.TFN = f.tfn(L.at("TFN"));
-    f.person<L>();
-    f.period<L>();
-    p.TaxWithheld = f.amount(L.at("TaxWithheld"));
-    p.Gross = f.amount(L.at("Gross"));
-    p.TotalAllowances = f.amount(L.at("TotalAllowances"));
-    p.LumpSumA = f.amount(L.at("LumpSumA"));
-    p.LumpSumB = f.amount(L.at("LumpSumB"));
-    p.LumpSumD = f.amount(L.at("LumpSumD"));
-    p.LumpSumE = f.amount(L.at("LumpSumE"));
-    p.CDEP = f.amount(L.at("CDEP"));
-    p.OtherIncome = f.amount(L.at("OtherIncome"));
-    p.RFBT = f.amount(L.at("RFBT"));
-    p.OriginalAmended = f.text(L.at("OriginalAmended"));
-    p.RESC = f.amount(L.at("RESC"));
-    p.LumpSumAType = f.text(L.at("LumpSumAType"));
-    p.WorkplaceGiving = f.amount(L.at("WorkplaceGiving"));
-    p.UnionFeesAmount = f.amount(L.at("UnionFeesAmount"));
-    p.ExemptForeignIncome = f.amount(L.at("ExemptForeignIncome"));
-    p.AnnuityDeductible = f.amount(L.at("AnnuityDeductible"));
-    p.FbtExempt = f.text(L.at("FbtExempt"));
-}
-
-// The ETP record of each version: the amendment indicator is upper-cased.
-template <const RecordLayout &Layout> void readEtpLayout(PayeeFields &f, Payee &p)
-{
-    p.TFN = f.tfn(Layout.at("TFN"));
-    f.nameAndAddress<Layout>();
-    f.date(Layout.at("DateOfBirth"), p.DobDay, p.DobMonth, p.DobYear);
-    f.date(Layout.at("PaymentDate"), p.PaymentDay, p.PaymentMonth, p.PaymentYear);
-    p.TaxWithheld = f.amount(Layout.at("TaxWithheld"));
-    // Layouts are told apart by their versions: GCC's undefined-behaviour checks stop an
-    // address comparison from being a constant expression.
-    if constexpr (Layout.firstVersion != DempBefore80Layout.firstVersion) {
-        p.EtpTaxableComponent = f.amount(Layout.at("EtpTaxableComponent"));
-        p.EtpTaxFreeComponent = f.amount(Layout.at("EtpTaxFreeComponent"));
-    }
-    if constexpr (Layout.firstVersion == DempLayout.firstVersion)
-        p.EtpPaymentType = f.text(Layout.at("EtpPaymentType"));
-    p.OriginalAmended = f.text(Layout.at("OriginalAmended")).toUpper();
-}
-
-// Returns false when the file's version carries no taxable and tax-free components.
-bool readEtp(PayeeFields &f, Payee &p, const RecordLayout &layout)
-{
-    p.PayeeType = QStringLiteral("ETP");
-    if (&layout == &DempLayout)
-        readEtpLayout<DempLayout>(f, p);
-    else if (&layout == &DempBefore110Layout)
-        readEtpLayout<DempBefore110Layout>(f, p);
-    else
-        readEtpLayout<DempBefore80Layout>(f, p);
-    return &layout != &DempBefore80Layout;
-}
-
-void readDlvp(PayeeFields &f, Payee &p)
-{
-    constexpr const RecordLayout &L = DlvpLayout;
-    p.BusPaymentType = busPaymentTypeOfCode(f.raw(L.at("BusPaymentType")));
-    p.TFN = f.tfn(L.at("TFN"));
-    p.ABN = f.text(L.at("ABN"));
-    f.person<L>();
-    f.period<L>();
-    p.TaxWithheld = f.amount(L.at("TaxWithheld"));
-    p.Gross = f.amount(L.at("Gross"));
-    p.RESC = f.amount(L.at("RESC"));
-    p.OriginalAmended = f.text(L.at("OriginalAmended"));
-}
-
-// Business payees of the layouts before "DLVP".
-void readDbus(PayeeFields &f, Payee &p)
-{
-    constexpr const RecordLayout &L = DbusLayout;
-    p.BusPaymentType = LabourHire.toString();
-    p.TFN = QStringLiteral("000000000");
-    p.ABN = f.text(L.at("ABN"));
-    f.person<L>();
-    f.period<L>();
-    p.TaxWithheld = f.amount(L.at("TaxWithheld"));
-    p.Gross = f.amount(L.at("Gross"));
-    p.OriginalAmended = f.text(L.at("OriginalAmended"));
-}
-
-void readDlho(PayeeFields &f, Payee &p)
-{
-    constexpr const RecordLayout &L = DlhoLayout;
-    p.ABN = QStringLiteral("00000000000");
-    p.TFN = f.tfn(L.at("TFN"));
-    f.person<L>();
-    f.period<L>();
-    p.TaxWithheld = f.amount(L.at("TaxWithheld"));
-    p.Gross = f.amount(L.at("Gross"));
-    p.OriginalAmended = f.text(L.at("OriginalAmended"));
-}
-
-void readDaip(PayeeFields &f, Payee &p)
-{
-    constexpr const RecordLayout &L = DaipLayout;
-    p.BusPaymentType = PsAttributedIncome.toString();
-    p.ABN = QStringLiteral("00000000000");
-    p.TFN = f.tfn(L.at("TFN"));
-    f.person<L>();
-    p.TaxWithheld = f.amount(L.at("TaxWithheld"));
-    p.Gross = f.amount(L.at("Gross"));
-    p.OriginalAmended = f.text(L.at("OriginalAmended"));
-}
 
 // Where the FILE-TOTAL record starts, counted in records: the first whole record that begins
 // with its identifier. -1 when there is none. Only record starts are looked at, so a name that
@@ -364,32 +214,17 @@ void PayeeLoader::load(const RecordView &record, int version)
 {
     const QStringView identifier = record.raw(4, 4);
     const RecordLayout *layout = payeeLayout(AsciiName(identifier), version);
-    Payee payee;
-    PayeeFields fields(record, payee);
-    bool etp = false;
-    bool components = true;
-    if (layout == &DinbLayout) {
-        readInb(fields, payee);
-    } else if (layout && layout->identifier == DempLayout.identifier) {
-        etp = true;
-        components = readEtp(fields, payee, *layout);
-    } else if (layout) {
-        payee.PayeeType = QStringLiteral("BUS");
-        if (layout == &DlvpLayout)
-            readDlvp(fields, payee);
-        else if (layout == &DbusLayout)
-            readDbus(fields, payee);
-        else if (layout == &DlhoLayout)
-            readDlho(fields, payee);
-        else
-            readDaip(fields, payee);
-    } else {
+    if (!layout) {
         ++counter;
         ++warnings;
         dialogs.showMessage(QStringLiteral("Unknown Payment Summary Type. Failed to add Payee of Type =") +
                             identifier.toString());
         return;
     }
+    PayeeRecordReading reading = readPayeeRecord(record.view(), *layout);
+    Payee &payee = reading.payee;
+    const bool etp = payee.PayeeType == u"ETP";
+    const bool components = reading.components;
     const std::optional<qint32> payeeID = nextPayeeID();
     if (!payeeID) {
         ++warnings;
@@ -404,20 +239,125 @@ void PayeeLoader::load(const RecordView &record, int version)
     report.Payees.store(std::move(payee));
     ++made;
 
-    warnings += (components ? 0 : 1) + (fields.invalidAmounts > 0 ? 1 : 0);
+    warnings += (components ? 0 : 1) + (reading.invalidAmounts > 0 ? 1 : 0);
     if (!components)
         dialogs.showMessage(
             QStringLiteral("Take care with Payee ID '") + id +
             QStringLiteral("'. \n\r\n\rTaxable and Tax Free components could not be extracted from "
                            "EMPDUPE file and have been set to $0. \n\r\n\rYou will need to change "
                            "these.\n\r\n\rSee Help for more information"));
-    if (fields.invalidAmounts > 0)
+    if (reading.invalidAmounts > 0)
         dialogs.showMessage(
             QStringLiteral("Take care with Payee ID '") + id +
             (etp ? QStringLiteral("'. One or more numerical fields where changed to 999999 as the "
                                   "loaded data was invalid.")
                  : QStringLiteral("'. One or more numerical \nfields where changed to 999999 as the "
                                   "loaded data was invalid.")));
+}
+
+// The records of one payer: its IDENTITY record, the SOFTWARE record after it, and its payee
+// records up to the next payer's IDENTITY or FILE-TOTAL. Most files hold one payer; some
+// programs write the reports of several employers into one file.
+struct PayerBlock
+{
+    qsizetype identity;
+    qsizetype firstPayee;
+    qsizetype end;
+};
+
+QList<PayerBlock> payerBlocks(const Content &content, qsizetype totalIndex)
+{
+    const auto startsWith = [&content](qsizetype index, QLatin1StringView identifier) {
+        return content.mid(index * recordLength + 3, identifier.size()) == identifier;
+    };
+    QList<PayerBlock> blocks{{headerRecords - 2, headerRecords, totalIndex}};
+    for (qsizetype index = headerRecords; index < totalIndex; ++index) {
+        if (!startsWith(index, QLatin1StringView("IDENTITY")))
+            continue;
+        blocks.last().end = index;
+        const bool software = startsWith(index + 1, QLatin1StringView("SOFTWARE"));
+        blocks.append({index, index + (software ? 2 : 1), totalIndex});
+    }
+    return blocks;
+}
+
+// The payer's ABN or WPN, branch and name, as the IDENTITY record gives them.
+QString payerText(const Content &content, const PayerBlock &block)
+{
+    const RecordView identity(content, block.identity);
+    return QStringLiteral("ABN %1 branch %2 %3")
+        .arg(identity.raw(12, 11).toString(), identity.raw(23, 3).toString(), identity.trimmed(30, 200));
+}
+
+// "ABN" or "ABN/BRANCH", spaces ignored and the branch read as a number.
+bool namesPayer(const QString &wanted, const Content &content, const PayerBlock &block)
+{
+    const RecordView identity(content, block.identity);
+    const QStringList parts = removeSpaces(wanted).split(u'/');
+    if (parts.size() > 2 || parts.first() != identity.raw(12, 11))
+        return false;
+    if (parts.size() == 1)
+        return true;
+    bool wantedOk = false;
+    bool foundOk = false;
+    const int wantedBranch = parts.at(1).toInt(&wantedOk);
+    const int foundBranch = identity.raw(23, 3).toInt(&foundOk);
+    return wantedOk && foundOk && wantedBranch == foundBranch;
+}
+
+struct PayerPick
+{
+    const PayerBlock *block = nullptr;
+    Outcome outcome = Outcome::Refused;
+    QStringList payers;
+};
+
+// A Report holds one payer, so one payer's payees are loaded: the one named, the one the user
+// chooses, or none, with the payers listed.
+PayerPick pickPayer(const Content &content, const QList<PayerBlock> &blocks, const PayerChoice &choice,
+                    UserDialogs &dialogs)
+{
+    PayerPick pick;
+    for (const PayerBlock &block : blocks)
+        pick.payers.append(payerText(content, block));
+    const QString several = QStringLiteral("This EMPDUPE file holds the reports of %1 payers, and a Report "
+                                           "holds the payees of one payer.")
+                                .arg(blocks.size());
+    if (!choice.payer.isEmpty()) {
+        QList<const PayerBlock *> named;
+        for (const PayerBlock &block : blocks) {
+            if (namesPayer(choice.payer, content, block))
+                named.append(&block);
+        }
+        if (named.size() == 1) {
+            pick.block = named.first();
+            return pick;
+        }
+        dialogs.showMessage(several + QStringLiteral("\n\n") +
+                            (named.isEmpty()
+                                 ? QStringLiteral("None of them is %1:").arg(choice.payer)
+                                 : QStringLiteral("More than one of them is %1:").arg(choice.payer)) +
+                            QStringLiteral("\n") + pick.payers.join(u'\n'));
+        return pick;
+    }
+    if (!choice.ask) {
+        dialogs.showMessage(several + QStringLiteral(" Choose the payer whose payees to load:\n") +
+                            pick.payers.join(u'\n'));
+        return pick;
+    }
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
+        const UserDialogs::Answer answer =
+            dialogs.askQuestion(several + QStringLiteral("\n\nLoad the payees of %1?").arg(pick.payers.at(i)),
+                                UserDialogs::Buttons::YesNoCancel, UserDialogs::Icon::Information);
+        if (answer == UserDialogs::Answer::Yes) {
+            pick.block = &blocks.at(i);
+            return pick;
+        }
+        if (answer == UserDialogs::Answer::Cancel)
+            break;
+    }
+    pick.outcome = Outcome::Cancelled;
+    return pick;
 }
 
 void emptyLoadedValues(Report &report)
@@ -430,7 +370,7 @@ void emptyLoadedValues(Report &report)
 
 } // namespace
 
-LoadResult LoadEmpdupeFile(Report &report, UserDialogs &dialogs)
+LoadResult LoadEmpdupeFile(Report &report, UserDialogs &dialogs, const PayerChoice &choice)
 {
     emptyLoadedValues(report);
     FileBox box;
@@ -447,11 +387,13 @@ LoadResult LoadEmpdupeFile(Report &report, UserDialogs &dialogs)
         dialogs.showMessage(QStringLiteral("ERROR: Cannot open file"));
         return {Outcome::Failed};
     }
-    return loadEmpdupeBytes(report, std::move(*bytes), dialogs);
+    return loadEmpdupeBytes(report, std::move(*bytes), dialogs, choice);
 }
 
-LoadResult loadEmpdupeBytes(Report &report, QByteArray bytes, UserDialogs &dialogs)
+LoadResult loadEmpdupeBytes(Report &report, QByteArray bytes, UserDialogs &dialogs, const PayerChoice &choice)
 {
+    // Kept whole for the message that says what is wrong with a file that cannot be loaded.
+    const QByteArray file = bytes;
     // The records must stand on one line: a file broken into lines is read up to its first line
     // feed and fails the checks below.
     const qsizetype lineFeed = bytes.indexOf('\n');
@@ -470,19 +412,28 @@ LoadResult loadEmpdupeBytes(Report &report, QByteArray bytes, UserDialogs &dialo
     const qsizetype totalIndex = fileTotalIndex(content);
     const qint32 version = ParseAmount(versionText);
     if (register1.raw(41, 5) != u"FEMPA" || version == InvalidAmountMarker || totalIndex < 0) {
-        dialogs.showMessage(invalidFileMessage);
+        dialogs.showMessage(invalidFileMessage(file));
         return {Outcome::Refused};
     }
     const qint32 recordCount = ParseAmount(RecordView(content, totalIndex).raw(14, 8));
     if (recordCount == InvalidAmountMarker) {
-        dialogs.showMessage(invalidFileMessage);
+        dialogs.showMessage(invalidFileMessage(file));
         return {Outcome::Refused};
+    }
+
+    const QList<PayerBlock> blocks = payerBlocks(content, totalIndex);
+    const PayerBlock *block = &blocks.first();
+    if (blocks.size() > 1) {
+        const PayerPick pick = pickPayer(content, blocks, choice, dialogs);
+        if (!pick.block)
+            return {pick.outcome, 0, 0, pick.payers};
+        block = pick.block;
     }
 
     const RecordView register2(content, 1);
     const RecordView register3(content, 2);
-    const RecordView identity(content, 3);
-    const RecordView software(content, 4);
+    const RecordView identity(content, block->identity);
+    const RecordView software(content, block->identity + 1);
     const QString yearText = register1.raw(34, 4).toString();
     report.LoadedFromEmpdupe() = QStringLiteral("Yes");
     report.EmpdupeSlots[1] = yearText;
@@ -493,7 +444,7 @@ LoadResult loadEmpdupeBytes(Report &report, QByteArray bytes, UserDialogs &dialo
 
     const qint32 year = ParseAmount(yearText);
     if (year == InvalidAmountMarker) {
-        dialogs.showMessage(invalidFileMessage);
+        dialogs.showMessage(invalidFileMessage(file));
         return {Outcome::Refused};
     }
     if (year < 2012) {
@@ -515,9 +466,12 @@ LoadResult loadEmpdupeBytes(Report &report, QByteArray bytes, UserDialogs &dialo
                 .arg(recordCount));
         payeeRecords = present;
     }
+    // The payees of one payer end where the next payer's records begin.
+    if (blocks.size() > 1)
+        payeeRecords = block->end - block->firstPayee;
     PayeeLoader loader(report, dialogs);
     for (qsizetype i = 0; i < payeeRecords; ++i)
-        loader.load(RecordView(content, headerRecords + i), version);
+        loader.load(RecordView(content, block->firstPayee + i), version);
 
     // One above the last Payee ID given, but never below an ID the Report already used.
     if (loader.made > 0)

@@ -28,6 +28,15 @@ const RecordLayout *payeeLayout(std::string_view identifier, int version)
     return nullptr;
 }
 
+const AcceptedVersions *acceptedVersions(int financialYear)
+{
+    for (const AcceptedVersions &row : AcceptedVersionsByYear) {
+        if (financialYear >= row.firstYear && financialYear <= row.lastYear)
+            return &row;
+    }
+    return nullptr;
+}
+
 bool isCurrentPayeeLayout(const RecordLayout &layout)
 {
     return &layout == &DinbLayout || &layout == &DempLayout || &layout == &DlvpLayout;

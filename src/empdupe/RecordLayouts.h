@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -87,6 +88,34 @@ inline constexpr int OldestWrittenVersion = 100;
 inline constexpr int NewestVersion = 130;
 // The SOFTWARE record's flag "Y" belongs to the years before this one.
 inline constexpr int SoftwareFlagBeforeYear = 2018;
+
+// The specification versions the ATO accepts for the reports of a range of financial years: the
+// one this program writes, and older ones still accepted (0 ends the list).
+//
+// Sources, the ATO's software developer pages for the "Pay as you go (PAYG) withholding payment
+// summary annual report" specification:
+// - v13.0.0 (July 2017): for the 2018 and subsequent financial years only versions 12.0.1 and
+//   13.0.0 are accepted; 13.0.0 changed only super income stream reporting.
+// - v12.0.1 (February 2017): the 2016-17 year may still be reported with version 9, 10 or 11
+//   software, on ATO forms for working holiday makers and exempt fringe benefits.
+// - the specification's version table: 2010-11 in 10.0; 2011-12 in 10.1.0, or 10.0 and 9.0.
+// The version text carries the major version only ("FEMPA012.0" for 12.0.1). Nothing published
+// was found for 2012-13 to 2015-16, so those years accept the one version written for them.
+struct AcceptedVersions
+{
+    int firstYear;
+    int lastYear;
+    int written;
+    std::array<int, 3> older;
+};
+
+inline constexpr AcceptedVersions AcceptedVersionsByYear[] = {
+    {2011, 2011, 110, {100, 0, 0}},    {2012, 2012, 100, {90, 0, 0}},  {2013, 2016, 110, {0, 0, 0}},
+    {2017, 2017, 120, {110, 100, 90}}, {2018, 9999, 130, {120, 0, 0}},
+};
+
+// The row of the financial year; none before 2011.
+const AcceptedVersions *acceptedVersions(int financialYear);
 
 // The fields of each record, in the order of the file.
 namespace fields {

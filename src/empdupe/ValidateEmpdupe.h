@@ -21,9 +21,16 @@ struct EmpdupeFinding
     int lastPosition = 0;
     Severity severity = Severity::Error;
     QString text;
+    // A short code that names the rule, stable from one release to the next ("record-length",
+    // "lump-sum-a-type").
+    QString rule;
+    // The payee of a payee record: surname, given name and the last three digits of the TFN.
+    QString payee;
 
     QString positions() const;
     QString severityText() const;
+    // "Record 6 (DINB), positions 232-239", or "The file" for the file as a whole.
+    QString place() const;
 };
 
 struct EmpdupeValidation
@@ -32,9 +39,14 @@ struct EmpdupeValidation
     qint64 records = 0;
     // The version number of the file ("FEMPA013.0" is 130), 0 when it cannot be read.
     int version = 0;
+    // The payers whose IDENTITY records the file holds.
+    int payers = 0;
+    // True when there were more findings than the list holds.
+    bool cut = false;
 
     bool clean() const { return findings.isEmpty(); }
     bool hasErrors() const;
+    int count(EmpdupeFinding::Severity severity) const;
 };
 
 // Checks the bytes of an EMPDUPE file, whoever wrote it, against the record layouts of its

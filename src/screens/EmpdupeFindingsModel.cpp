@@ -39,6 +39,8 @@ QVariant EmpdupeFindingsModel::data(const QModelIndex &index, int role) const
         return f.severityText();
     case Text:
         return f.text;
+    case Payee:
+        return f.payee;
     default:
         return QVariant();
     }
@@ -50,7 +52,8 @@ QVariant EmpdupeFindingsModel::headerData(int section, Qt::Orientation orientati
         return QVariant();
     static const QStringList titles = {QStringLiteral("Record"),   QStringLiteral("Identifier"),
                                        QStringLiteral("Field"),    QStringLiteral("Positions"),
-                                       QStringLiteral("Severity"), QStringLiteral("What is wrong")};
+                                       QStringLiteral("Severity"), QStringLiteral("What is wrong"),
+                                       QStringLiteral("Payee")};
     return titles.value(section);
 }
 

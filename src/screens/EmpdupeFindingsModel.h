@@ -14,7 +14,7 @@ class EmpdupeFindingsModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Column { Record, Identifier, Field, Positions, Severity, Text, ColumnCount };
+    enum Column { Record, Identifier, Field, Positions, Severity, Text, Payee, ColumnCount };
     static constexpr int SortRole = Qt::UserRole;
 
     EmpdupeFindingsModel(QList<EmpdupeFinding> findings, QObject *parent);

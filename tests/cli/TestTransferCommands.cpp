@@ -2,6 +2,7 @@
 #include "common/SilentDialogs.h"
 #include "empdupe/EmpdupeSummary.h"
 #include "empdupe/GenerateEmpdupe.h"
+#include "model/PayerItems.h"
 #include "model/Report.h"
 #include "model/ReportFile.h"
 #include "support/CliRun.h"
@@ -10,6 +11,7 @@
 #include "transfer/ImportFiles.h"
 
 #include "support/TestMain.h"
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -173,7 +175,130 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(path("other.tlyf")));
     }
 
+    void loadEmpdupeOfSeveralPayers()
+    {
+        writeFile("two.A01", twoPayerFile());
+        const Run refused = run({"load-empdupe", path("two.A01"), "--output", path("two.tlyf")});
+        QCOMPARE(refused.code, 3);
+        QVERIFY2(refused.err.contains(QStringLiteral("holds the reports of 2 payers")),
+                 qPrintable(refused.err));
+        QVERIFY(refused.err.contains(QStringLiteral("ABN 51824753556 branch 002 Other Employer Ltd")));
+        QVERIFY(refused.err.contains(QStringLiteral("--payer")));
+        QVERIFY(!QFile::exists(path("two.tlyf")));
+
+        const Run second =
+            run({"load-empdupe", path("two.A01"), "--payer", "51824753556/2", "--output", path("two.tlyf")});
+        QCOMPARE(second.code, 0);
+        const Report other = readReport("two.tlyf");
+        QCOMPARE(other.Payees.count(), 1);
+        QCOMPARE(other.Payees.find(1)->Surname, QStringLiteral("Jones"));
+        QCOMPARE(other.EmpdupeSlots[EmpdupePayerSlot + PayerName], QStringLiteral("Other Employer Ltd"));
+
+        const Run first = run(
+            {"load-empdupe", path("two.A01"), "--payer", "53 004 085 616", "--output", path("first.tlyf")});
+        QCOMPARE(first.code, 0);
+        QCOMPARE(readReport("first.tlyf").Payees.find(1)->Surname, QStringLiteral("Smith"));
+
+        const Run nobody =
+            run({"load-empdupe", path("two.A01"), "--payer", "11223491505", "--output", path("none.tlyf")});
+        QCOMPARE(nobody.code, 3);
+        QVERIFY(nobody.err.contains(QStringLiteral("None of them is 11223491505")));
+    }
+
+    // A loaded Report is finished from the command line as on the desktop: the file's payer
+    // and supplier taken over, and the "EMPDUPE file only" box ticked.
+    void finishALoadedReport()
+    {
+        writeFile("two.A01", twoPayerFile());
+        QCOMPARE(
+            run({"load-empdupe", path("two.A01"), "--payer", "53004085616", "--output", path("r.tlyf")}).code,
+            0);
+        const QString report = path("r.tlyf");
+        // The Payer List folder of the preferences, as the desktop program makes it.
+        QVERIFY(QDir().mkpath(environment->home() + QStringLiteral("/Documents/Tallyfen")));
+        QCOMPARE(run({"set-empdupe-only", report, "maybe"}).code, 2);
+        QCOMPARE(run({"set-empdupe-only", report, "on"}).code, 0);
+        QCOMPARE(readReport("r.tlyf").EmpdupeFileOnly(), 1);
+
+        const Run payer = run({"set-payer", report, "--from-loaded-file"});
+        QVERIFY2(payer.code == 0, qPrintable(payer.err));
+        Report loaded = readReport("r.tlyf");
+        QCOMPARE(loaded.Payer[PayerName], QStringLiteral("Acme Widgets Pty Ltd"));
+        QCOMPARE(loaded.Payer[PayerABN], QStringLiteral("53004085616"));
+        // The entry is in the Payer List now, so taking it again is refused as Add Payer refuses it.
+        const Run again = run({"set-payer", report, "--from-loaded-file"});
+        QCOMPARE(again.code, 3);
+        QVERIFY(again.err.contains(QStringLiteral("already exists in the Payer List")));
+
+        // The file's Supplier has no address, so the rules refuse it as the desktop would, until
+        // the missing items are given.
+        const Run partial = run({"set-supplier", report, "--from-loaded-file"});
+        QCOMPARE(partial.code, 3);
+        QVERIFY2(partial.err.contains(QStringLiteral("SupplierStreetLine1: ")), qPrintable(partial.err));
+        writeFile("address.json", R"({"SupplierStreetLine1": "2 HIGH ST", "SupplierStreetSuburb": "PERTH",
+                                      "SupplierStreetState": "WA", "SupplierStreetPostcode": "6000",
+                                      "SupplierPostalLine1": "PO BOX 9", "SupplierPostalSuburb": "PERTH",
+                                      "SupplierPostalState": "WA", "SupplierPostalPostcode": "6000",
+                                      "SupplierContact": "SAM", "SupplierPhone": "08 9999 9999"})");
+        const Run supplier =
+            run({"set-supplier", report, "--from-loaded-file", "--file", path("address.json")});
+        QVERIFY2(supplier.code == 0, qPrintable(supplier.err));
+        QCOMPARE(readReport("r.tlyf").Supplier[SupplierName], QStringLiteral("Acme Payroll Services"));
+        QCOMPARE(run({"set-supplier", report, "--from-loaded-file", "--default"}).code, 2);
+
+        QCOMPARE(run({"set-empdupe-only", report, "off"}).code, 0);
+        QCOMPARE(readReport("r.tlyf").EmpdupeFileOnly(), 0);
+
+        QCOMPARE(run({"new", path("plain.tlyf"), "--year", "2018"}).code, 0);
+        const Run notLoaded = run({"set-supplier", path("plain.tlyf"), "--from-loaded-file"});
+        QCOMPARE(notLoaded.code, 3);
+        QVERIFY(notLoaded.err.contains(QStringLiteral("not loaded from an EMPDUPE file")));
+    }
+
 private:
+    // The lodgement file of one payer with one INB payee, and the same file with a second payer
+    // block (its IDENTITY, SOFTWARE and one payee) before FILE-TOTAL.
+    QByteArray twoPayerFile()
+    {
+        Report source;
+        source.ReportYear = QStringLiteral("2018");
+        source.ReportYearNumber = 2018;
+        source.Payer[PayerName] = QStringLiteral("Acme Widgets Pty Ltd");
+        source.Payer[PayerABN] = QStringLiteral("53004085616");
+        source.Payer[PayerBranch] = QStringLiteral("001");
+        source.Payer[PayerAddressLine1] = QStringLiteral("1 Main Street");
+        source.Payer[PayerSuburb] = QStringLiteral("Sydney");
+        source.Payer[PayerState] = QStringLiteral("NSW");
+        source.Payer[PayerPostcode] = QStringLiteral("2000");
+        source.Payer[PayerContact] = QStringLiteral("Jane Citizen");
+        source.Payer[PayerPhone] = QStringLiteral("0299998888");
+        source.Supplier[SupplierName] = QStringLiteral("Acme Payroll Services");
+        source.Supplier[SupplierABN] = QStringLiteral("11223491505");
+        Payee payee;
+        payee.PayeeID = 4;
+        payee.PayeeType = QStringLiteral("INB");
+        payee.Surname = QStringLiteral("Smith");
+        payee.Postcode = 2000;
+        source.storePayee(payee);
+        ScriptedDialogs generating;
+        generating.chooseFile(path("one.A01"));
+        EmpdupeSummary summary;
+        if (GenerateEmpdupe(source, dir->path(), summary, generating) != Outcome::Done)
+            return QByteArray();
+        QFile generated(path("one.A01"));
+        if (!generated.open(QIODevice::ReadOnly))
+            return QByteArray();
+        QByteArray file = generated.readAll();
+        QByteArray identity = file.mid(3 * 628, 628);
+        identity.replace(11, 14, "51824753556002");
+        identity.replace(29, 20, QByteArray("Other Employer Ltd").leftJustified(20));
+        QByteArray payeeRecord = file.mid(5 * 628, 628);
+        payeeRecord.replace(25, 5, "Jones");
+        file.insert(6 * 628, identity + file.mid(4 * 628, 628) + payeeRecord);
+        file.replace(9 * 628 + 13, 8, "00000010");
+        return file;
+    }
+
     std::unique_ptr<TestEnvironment> environment;
     std::unique_ptr<QTemporaryDir> dir;
 };

@@ -1,6 +1,7 @@
 #include "empdupe/EmpdupeSummary.h"
 #include "empdupe/GenerateEmpdupe.h"
 #include "empdupe/LoadEmpdupeFile.h"
+#include "model/PayerItems.h"
 #include "model/Report.h"
 #include "support/ScriptedDialogs.h"
 
@@ -514,27 +515,93 @@ private Q_SLOTS:
         QCOMPARE(report.LoadedFileVersion(), number);
     }
 
+    // A Report holds one payer: of a file of several, the payees of the one the user chooses.
+    void severalPayersAreNeverMerged()
+    {
+        const QByteArray twoPayers = file(
+            {dinb("A"),
+             Rec("IDENTITY").put(12, "51824753556").put(23, "002").put(26, "2018").put(30, "Second Payer"),
+             Rec("SOFTWARE").put(12, "OTHER PAYROLL 9"), dinb("B"), dinb("C")});
+        {
+            Report report;
+            ScriptedDialogs dialogs;
+            dialogs.chooseFile(write(twoPayers))
+                .answer(UserDialogs::Answer::No)
+                .answer(UserDialogs::Answer::Yes);
+            const LoadResult result = LoadEmpdupeFile(report, dialogs);
+            QCOMPARE(result.outcome, Outcome::Done);
+            QCOMPARE(result.payees, 2);
+            QCOMPARE(report.Payees.find(1)->Surname, QStringLiteral("B"));
+            QCOMPARE(report.Payees.find(2)->Surname, QStringLiteral("C"));
+            QCOMPARE(report.EmpdupeSlots[EmpdupePayerSlot + PayerName], QStringLiteral("Second Payer"));
+            const QStringList questions = dialogs.questions();
+            QCOMPARE(questions.size(), 2);
+            QVERIFY(questions.first().contains(QStringLiteral("2 payers")));
+            QVERIFY(questions.first().contains(QStringLiteral("ABN 53004085616 branch 001 Payer Pty Ltd")));
+            QVERIFY(questions.last().contains(QStringLiteral("ABN 51824753556 branch 002 Second Payer")));
+            QCOMPARE(dialogs.messages(), QStringList{extracted});
+        }
+        {
+            Report report;
+            ScriptedDialogs dialogs;
+            dialogs.chooseFile(write(twoPayers)).answer(UserDialogs::Answer::Cancel);
+            QCOMPARE(LoadEmpdupeFile(report, dialogs).outcome, Outcome::Cancelled);
+            QVERIFY(report.Payees.isEmpty());
+            QVERIFY(dialogs.messages().isEmpty());
+        }
+        {
+            Report report;
+            ScriptedDialogs dialogs;
+            const LoadResult result =
+                loadEmpdupeBytes(report, twoPayers, dialogs, PayerChoice{QString(), false});
+            QCOMPARE(result.outcome, Outcome::Refused);
+            QCOMPARE(result.payers.size(), 2);
+            QVERIFY(report.Payees.isEmpty());
+            QCOMPARE(dialogs.messages().size(), 1);
+            QVERIFY(dialogs.messages().first().contains(
+                QStringLiteral("ABN 51824753556 branch 002 Second Payer")));
+        }
+        {
+            Report report;
+            ScriptedDialogs dialogs;
+            const LoadResult result = loadEmpdupeBytes(report, twoPayers, dialogs,
+                                                       PayerChoice{QStringLiteral("53004085616/001"), false});
+            QCOMPARE(result.outcome, Outcome::Done);
+            QCOMPARE(report.Payees.count(), 1);
+            QCOMPARE(report.Payees.find(1)->Surname, QStringLiteral("A"));
+        }
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("headerKept");
+        // The part of the message that says what is wrong, for a file without line breaks,
+        // whose refusal does not send the user to strip them.
+        QTest::addColumn<QString>("reason");
         const QByteArray good = file({dinb("A")});
-        QTest::newRow("not 628") << QByteArray("629") + good.mid(3) << notValid << false;
-        QTest::newRow("empty file") << QByteArray() << notValid << false;
+        QTest::newRow("not 628") << QByteArray("629") + good.mid(3) << notValid << false << QString();
+        QTest::newRow("empty file") << QByteArray() << notValid << false << QString();
         QTest::newRow("CR LF between records")
-            << file({dinb("A")}, -1, register1(), "\r\n") << invalid << false;
-        QTest::newRow("LF between records") << file({dinb("A")}, -1, register1(), "\n") << invalid << false;
+            << file({dinb("A")}, -1, register1(), "\r\n") << invalid << false << QString();
+        QTest::newRow("LF between records")
+            << file({dinb("A")}, -1, register1(), "\n") << invalid << false << QString();
         QTest::newRow("version letters")
-            << file({dinb("A")}, -1, register1("2018", "FEMPAx13.0")) << invalid << false;
-        QTest::newRow("version elsewhere")
-            << file({dinb("A")}, -1, register1("2018", "          ")) << invalid << false;
-        QTest::newRow("no FILE-TOTAL") << good.first(good.size() - 628) << invalid << false;
-        QTest::newRow("cut inside FILE-TOTAL") << good.first(good.size() - 1) << invalid << false;
-        QTest::newRow("count letters")
-            << QByteArray(good).replace(good.size() - 615, 2, "0x") << invalid << false;
-        QTest::newRow("year letters") << file({dinb("A")}, -1, register1("20x8")) << invalid << true;
-        QTest::newRow("year 2011") << file({dinb("A")}, -1, register1("2011")) << priorTo2012 << true;
+            << file({dinb("A")}, -1, register1("2018", "FEMPAx13.0")) << QString() << false
+            << "Record 1 (IDENTREGISTER1), positions 41-50: ";
+        QTest::newRow("version elsewhere") << file({dinb("A")}, -1, register1("2018", "          "))
+                                           << QString() << false << "positions 41-50: ";
+        QTest::newRow("no FILE-TOTAL")
+            << good.first(good.size() - 628) << QString() << false << "The last record must be FILE-TOTAL";
+        QTest::newRow("cut inside FILE-TOTAL")
+            << good.first(good.size() - 1) << QString() << false << "Record 7 (FILE-TOTAL) is 627 characters long";
+        QTest::newRow("count letters") << QByteArray(good).replace(good.size() - 615, 2, "0x") << QString()
+                                       << false << "Record 7 (FILE-TOTAL), positions 14-21: ";
+        QTest::newRow("year letters")
+            << file({dinb("A")}, -1, register1("20x8")) << QString() << true << "positions 30-37: ";
+        QTest::newRow("year 2011") << file({dinb("A")}, -1, register1("2011")) << priorTo2012 << true
+                                   << QString();
     }
 
     void refusals()
@@ -542,11 +609,20 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
         QFETCH(bool, headerKept);
+        QFETCH(QString, reason);
         Report report;
         report.EmpdupeSlots[30] = QStringLiteral("earlier");
         ScriptedDialogs dialogs;
         QCOMPARE(load(report, bytes, dialogs).outcome, Outcome::Refused);
-        QCOMPARE(dialogs.messages(), QStringList{message});
+        if (message.isEmpty()) {
+            QCOMPARE(dialogs.messages().size(), 1);
+            const QString shown = dialogs.messages().first();
+            QVERIFY2(shown.startsWith(invalid.first(invalid.indexOf(u'\n'))) && shown.contains(reason) &&
+                         !shown.contains(QLatin1String("CR's")),
+                     qPrintable(shown));
+        } else {
+            QCOMPARE(dialogs.messages(), QStringList{message});
+        }
         QVERIFY(report.Payees.isEmpty());
         QVERIFY(report.ReportYear.isEmpty());
         QVERIFY(report.EmpdupeSlots[30].isEmpty());

@@ -1,6 +1,7 @@
 #include "checks/CheckAll.h"
 #include "checks/PayeeBreaker.h"
 #include "checks/PayeeListSort.h"
+#include "empdupe/EmpdupeLayouts.h"
 #include "empdupe/EmpdupeSummary.h"
 #include "empdupe/GenerateEmpdupe.h"
 #include "empdupe/ValidateEmpdupe.h"
@@ -123,6 +124,40 @@ Rec &person(Rec &record, int surname)
         .put(surname + 166, "2000");
 }
 
+// A Report of INB payees that differ in their gross payments, written for the year.
+QByteArray inbFile(int payees, int year = 2023)
+{
+    Report report = reportFor(year);
+    for (int i = 0; i < payees; ++i) {
+        Payee p = sampleInb(year);
+        p.PayeeID = i + 1;
+        p.Gross = 50000 + i;
+        report.Payees.store(p);
+    }
+    return generated(report);
+}
+
+// A second payer's IDENTITY and SOFTWARE records and one payee, put before FILE-TOTAL.
+QByteArray withSecondPayer(QByteArray file)
+{
+    const qsizetype records = file.size() / Length;
+    QByteArray identity = file.mid(3 * Length, Length);
+    identity.replace(11, 11, "51824753556");
+    const QByteArray block = identity + file.mid(4 * Length, 2 * Length);
+    file.insert((records - 1) * Length, block);
+    file.replace((records + 2) * Length + 13, 8, QByteArray::number(records + 3).rightJustified(8, '0'));
+    return file;
+}
+
+const EmpdupeFinding *findingOf(const EmpdupeValidation &validation, const QString &rule)
+{
+    for (const EmpdupeFinding &f : validation.findings) {
+        if (f.rule == rule)
+            return &f;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestValidateEmpdupe : public QObject
@@ -137,6 +172,14 @@ private Q_SLOTS:
     void olderLayoutsAreOlderVersions();
     void unreadableShapes();
     void findingsTextLists();
+    void wrongLengthIsOneFinding_data();
+    void wrongLengthIsOneFinding();
+    void acceptedVersions_data();
+    void acceptedVersions();
+    void checkAllRules_data();
+    void checkAllRules();
+    void groupedFindings();
+    void severalPayers();
 };
 
 void TestValidateEmpdupe::generatedFilesAreClean_data()
@@ -163,7 +206,7 @@ void TestValidateEmpdupe::generatedFilesAreClean()
     QRandomGenerator random(quint32(year * 7 + types.size()));
     PayeeBreaker breaker(random, year);
     Report report = reportFor(year);
-    for (int i = 0; i < 120; ++i) {
+    for (int i = 0; i < 600; ++i) {
         const QString &type = typeList.at(i % typeList.size());
         Payee p = type == u"INB" ? sampleInb(year) : type == u"ETP" ? sampleEtp(year) : sampleBus(year);
         p.PayeeID = i + 1;
@@ -181,6 +224,19 @@ void TestValidateEmpdupe::generatedFilesAreClean()
             failed.append(id);
     }
     for (qint32 id : failed)
+        report.Payees.remove(id);
+    // A payee record written twice is worth a warning, so the file holds each payee once.
+    QSet<QString> records;
+    QList<qint32> repeated;
+    for (const auto &[id, payee] : report.Payees) {
+        const PayeeRecord record = payee.PayeeType == u"INB"   ? dinb(report, payee)
+                                   : payee.PayeeType == u"ETP" ? demp(payee)
+                                                               : dlvp(payee);
+        if (records.contains(record.record.text()))
+            repeated.append(id);
+        records.insert(record.record.text());
+    }
+    for (qint32 id : repeated)
         report.Payees.remove(id);
     QVERIFY2(report.Payees.count() > 30, qPrintable(QString::number(report.Payees.count())));
 
@@ -201,10 +257,10 @@ void TestValidateEmpdupe::plantedFaults_data()
 
     QByteArray broken = goodFile();
     broken.insert(Length, "\r\n");
-    QTest::newRow("line break") << broken << qint64(2) << ""
-                                << "" << true;
+    QTest::newRow("line break") << broken << qint64(1) << ""
+                                << "629" << false;
     QTest::newRow("short record") << goodFile().chopped(10) << qint64(9) << ""
-                                  << "1-618" << true;
+                                  << "619-628" << true;
     QTest::newRow("record length") << planted(6, 1, "627") << qint64(6) << "RecordLength"
                                    << "1-3" << true;
     QByteArray swapped = goodFile();
@@ -212,12 +268,12 @@ void TestValidateEmpdupe::plantedFaults_data()
     QTest::newRow("header order") << swapped << qint64(2) << "RecordIdentifier"
                                   << "4-17" << true;
     QTest::newRow("unknown identifier") << planted(6, 4, "DXYZ") << qint64(6) << "RecordIdentifier"
-                                        << "4-7" << true;
+                                        << "4-7" << false;
     QTest::newRow("FILE-TOTAL not last")
         << goodFile() + goodFile().mid(5 * Length, Length) << qint64(9) << "RecordIdentifier"
         << "4-13" << true;
-    QTest::newRow("version of another year")
-        << planted(1, 41, "FEMPA012.0") << qint64(1) << "SpecificationVersion"
+    QTest::newRow("version the year does not accept")
+        << planted(1, 41, "FEMPA011.0") << qint64(1) << "SpecificationVersion"
         << "41-50" << true;
     QTest::newRow("version form") << planted(1, 41, "FEMPB013.0") << qint64(1) << "SpecificationVersion"
                                   << "41-50" << true;
@@ -230,7 +286,7 @@ void TestValidateEmpdupe::plantedFaults_data()
     QTest::newRow("payer year") << planted(4, 26, "2022") << qint64(4) << "FinancialYear"
                                 << "26-29" << true;
     QTest::newRow("software flag") << planted(5, 92, "Y") << qint64(5) << "SoftwareFlag"
-                                   << "92" << true;
+                                   << "92" << false;
     QTest::newRow("minus sign") << planted(6, 240, "000000-5") << qint64(6) << "Gross"
                                 << "240-247" << true;
     QTest::newRow("amount not digits") << planted(6, 232, "0000A000") << qint64(6) << "TaxWithheld"
@@ -287,6 +343,9 @@ void TestValidateEmpdupe::plantedFaults()
     QVERIFY2(found != validation.findings.end(), qPrintable(findingsText(validation.findings)));
     QCOMPARE(found->severity == EmpdupeFinding::Severity::Error, error);
     QVERIFY(!found->text.isEmpty());
+    // One fault, one finding; records after FILE-TOTAL are also counted and read.
+    if (QLatin1String(QTest::currentDataTag()) != QLatin1String("FILE-TOTAL not last"))
+        QVERIFY2(validation.findings.size() == 1, qPrintable(findingsText(validation.findings)));
 }
 
 // The older records that the loader reads are named as older, not reported as damage.
@@ -336,8 +395,8 @@ void TestValidateEmpdupe::unreadableShapes()
         return f.record == 0 && f.text.contains(u"2 records");
     }));
 
-    // A file that is nothing but noise lists a bounded number of findings.
-    const QByteArray noise(Length * 20000, '\x7f');
+    // A file of records that are nothing but noise lists a bounded number of findings.
+    const QByteArray noise = (QByteArray("628DINB") + QByteArray(Length - 7, '\x7f')).repeated(20000);
     const EmpdupeValidation noisy = validateEmpdupe(noise);
     QVERIFY(noisy.findings.size() <= 10001);
     QVERIFY(noisy.findings.last().text.contains(u"Only the first"));
@@ -347,9 +406,172 @@ void TestValidateEmpdupe::findingsTextLists()
 {
     const EmpdupeValidation validation = validateEmpdupe(planted(6, 232, "0000A000"));
     const QStringList lines = findingsText(validation.findings).split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.first(), QStringLiteral("Record\tIdentifier\tField\tPositions\tSeverity\tWhat is wrong"));
+    QCOMPARE(lines.first(),
+             QStringLiteral("Record\tIdentifier\tField\tPositions\tSeverity\tWhat is wrong\tPayee"));
     QCOMPARE(lines.size(), validation.findings.size() + 1);
     QVERIFY(lines.at(1).startsWith(QStringLiteral("6\tDINB\tTaxWithheld\t232-239\tError\t")));
+}
+
+void TestValidateEmpdupe::wrongLengthIsOneFinding_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("changedAt");
+    QTest::addColumn<int>("length");
+    const QByteArray file = inbFile(500);
+    // The first payee is record 6; position 30 lies in its surname, 96 in its first address line.
+    QTest::newRow("a character missing") << QByteArray(file).remove(5 * Length + 29, 1) << 30 << 627;
+    QTest::newRow("an address five characters too long")
+        << QByteArray(file).insert(5 * Length + 95, "Lane ") << 96 << 633;
+    QTest::newRow("a character missing in the last payee")
+        << QByteArray(file).remove(504 * Length + 300, 1) << 301 << 627;
+}
+
+// The records after one of the wrong length are read from where they really start, so the
+// file gives one finding, which says where the characters went missing or came in.
+void TestValidateEmpdupe::wrongLengthIsOneFinding()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, changedAt);
+    QFETCH(int, length);
+    const EmpdupeValidation validation = validateEmpdupe(file);
+    QVERIFY2(validation.findings.size() == 1, qPrintable(findingsText(validation.findings)));
+    const EmpdupeFinding &finding = validation.findings.first();
+    QCOMPARE(finding.rule, QStringLiteral("record-length"));
+    QCOMPARE(finding.severity, EmpdupeFinding::Severity::Error);
+    QCOMPARE(finding.identifier, QStringLiteral("DINB"));
+    QVERIFY(finding.text.contains(QString::number(length)));
+    QVERIFY2(finding.firstPosition <= changedAt && changedAt <= finding.lastPosition,
+             qPrintable(finding.positions()));
+    QCOMPARE(validation.records, 506);
+}
+
+void TestValidateEmpdupe::acceptedVersions_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QByteArray>("version");
+    // 0 clean, 1 a warning, 2 an error
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("2024 in 13") << 2024 << QByteArray("FEMPA013.0") << 0;
+    QTest::newRow("2024 in 12") << 2024 << QByteArray("FEMPA012.0") << 1;
+    QTest::newRow("2018 in 12") << 2018 << QByteArray("FEMPA012.0") << 1;
+    QTest::newRow("2017 in 12") << 2017 << QByteArray("FEMPA012.0") << 0;
+    QTest::newRow("2017 in 11") << 2017 << QByteArray("FEMPA011.0") << 1;
+    QTest::newRow("2024 in 11") << 2024 << QByteArray("FEMPA011.0") << 2;
+    QTest::newRow("2016 in 12") << 2016 << QByteArray("FEMPA012.0") << 2;
+    QTest::newRow("2012 in 10") << 2012 << QByteArray("FEMPA010.0") << 0;
+}
+
+void TestValidateEmpdupe::acceptedVersions()
+{
+    QFETCH(int, year);
+    QFETCH(QByteArray, version);
+    QFETCH(int, outcome);
+    QByteArray file = inbFile(1, year);
+    file.replace(40, 10, version);
+    const EmpdupeValidation validation = validateEmpdupe(file);
+    QCOMPARE(validation.findings.size(), outcome == 0 ? 0 : 1);
+    if (outcome == 0)
+        return;
+    const EmpdupeFinding &finding = validation.findings.first();
+    QCOMPARE(finding.field, QStringLiteral("SpecificationVersion"));
+    QCOMPARE(finding.severity == EmpdupeFinding::Severity::Error, outcome == 2);
+    // The error names what the ATO accepts for the year.
+    if (outcome == 2)
+        QVERIFY2(finding.text.contains(QString::fromLatin1(SpecificationVersion(year).toLatin1())),
+                 qPrintable(finding.text));
+}
+
+void TestValidateEmpdupe::checkAllRules_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("error");
+    QTest::newRow("Lump Sum A type without Lump Sum A") << planted(6, 321, "T") << "LumpSumAType" << true;
+    QTest::newRow("Lump Sum A without its type") << planted(6, 256, "00005000") << "LumpSumAType" << true;
+    QTest::newRow("FBT indicator without fringe benefits") << planted(6, 354, "N") << "FbtExempt" << true;
+    QTest::newRow("no given names") << planted(6, 56, QByteArray(30, ' ')) << "FirstName" << false;
+    QTest::newRow("no surname") << planted(6, 26, QByteArray(30, ' ')) << "Surname" << true;
+    QTest::newRow("no suburb") << planted(6, 162, QByteArray(27, ' ')) << "Suburb" << true;
+    QTest::newRow("period ends before it starts")
+        << planted({{6, 216, "01062023"}, {6, 224, "01052023"}}) << "PeriodEnd" << true;
+    QTest::newRow("tax above the taxable amounts") << planted(6, 232, "00090000") << "" << false;
+    QTest::newRow("ETP payee without a TFN") << planted(7, 8, "000000000") << "TFN" << false;
+}
+
+// A payee that Check All would refuse or warn about is found in the file too, at its field and
+// with Check All's severity, once.
+void TestValidateEmpdupe::checkAllRules()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, field);
+    QFETCH(bool, error);
+    const EmpdupeValidation validation = validateEmpdupe(file);
+    QVERIFY2(validation.findings.size() == 1, qPrintable(findingsText(validation.findings)));
+    const EmpdupeFinding &finding = validation.findings.first();
+    QCOMPARE(finding.field, field);
+    QCOMPARE(finding.severity == EmpdupeFinding::Severity::Error, error);
+    QVERIFY(!finding.payee.isEmpty());
+    QVERIFY(!finding.text.isEmpty());
+}
+
+// Findings that repeat for many records are said once; all come in the order of the file.
+void TestValidateEmpdupe::groupedFindings()
+{
+    QByteArray unknown = inbFile(40);
+    for (int record = 6; record <= 45; record += 2)
+        unknown.replace((record - 1) * Length + 3, 4, "DXYZ");
+    const EmpdupeValidation unknownRecords = validateEmpdupe(unknown);
+    QVERIFY2(unknownRecords.findings.size() == 1, qPrintable(findingsText(unknownRecords.findings)));
+    QCOMPARE(unknownRecords.findings.first().record, 6);
+    QCOMPARE(unknownRecords.findings.first().severity, EmpdupeFinding::Severity::Warning);
+    QVERIFY(unknownRecords.findings.first().text.startsWith(QStringLiteral("20 records of type 'DXYZ'")));
+
+    // The year of IDENTITY against the year of the report end date: one finding, not one per
+    // payee date.
+    QByteArray otherYear = inbFile(200);
+    otherYear.replace(3 * Length + 25, 4, "2022");
+    const EmpdupeValidation years = validateEmpdupe(otherYear);
+    QVERIFY2(years.findings.size() == 1, qPrintable(findingsText(years.findings)));
+    QCOMPARE(years.findings.first().field, QStringLiteral("FinancialYear"));
+
+    // A payee record written twice.
+    QByteArray twice = inbFile(3);
+    twice.insert(8 * Length, twice.mid(6 * Length, Length));
+    twice.replace(9 * Length + 13, 8, "00000010");
+    const EmpdupeValidation repeated = validateEmpdupe(twice);
+    const EmpdupeFinding *again = findingOf(repeated, QStringLiteral("repeated-payee"));
+    QVERIFY2(again && repeated.findings.size() == 1, qPrintable(findingsText(repeated.findings)));
+    QCOMPARE(again->record, 9);
+    QVERIFY(again->text.contains(u"record 7"));
+
+    QByteArray many = inbFile(5);
+    many.replace(6 * Length + 320, 1, "T");
+    many.replace(5 * Length + 231, 8, "0000A000");
+    many.replace(Length + 3, 14, "IDENTREGISTER3");
+    many.insert(Length * 3, "\r\n");
+    const EmpdupeValidation ordered = validateEmpdupe(many);
+    QVERIFY(ordered.findings.size() >= 4);
+    for (qsizetype i = 1; i < ordered.findings.size(); ++i)
+        QVERIFY2(ordered.findings.at(i - 1).record <= ordered.findings.at(i).record,
+                 qPrintable(findingsText(ordered.findings)));
+}
+
+// The reports of several payers in one file: each payer's records are checked, and the file
+// says how many payers it holds.
+void TestValidateEmpdupe::severalPayers()
+{
+    const EmpdupeValidation validation = validateEmpdupe(withSecondPayer(goodFile()));
+    QCOMPARE(validation.payers, 2);
+    QVERIFY2(validation.findings.size() == 1, qPrintable(findingsText(validation.findings)));
+    QCOMPARE(validation.findings.first().rule, QStringLiteral("payers"));
+    QCOMPARE(validation.findings.first().record, 9);
+
+    QByteArray wrongSecond = withSecondPayer(goodFile());
+    wrongSecond.replace(8 * Length + 25, 4, "20x2");
+    const EmpdupeValidation wrong = validateEmpdupe(wrongSecond);
+    QVERIFY(std::any_of(wrong.findings.begin(), wrong.findings.end(), [](const EmpdupeFinding &f) {
+        return f.record == 9 && f.field == u"FinancialYear" && f.severity == EmpdupeFinding::Severity::Error;
+    }));
 }
 
 TALLYFEN_TEST_MAIN(TestValidateEmpdupe)

@@ -129,9 +129,10 @@ void TestEmpdupeFindingsDialog::sortsCopiesAndSaves()
     EmpdupeFindingsDialog findings(file, dialogs, nullptr);
     findings.show();
     QCOMPARE(findings.table()->accessibleName(), QStringLiteral("Findings"));
-    QCOMPARE(findings.table()->model()->columnCount(), 6);
+    QCOMPARE(findings.table()->model()->columnCount(), 7);
     QCOMPARE(findings.table()->model()->headerData(5, Qt::Horizontal).toString(),
              QStringLiteral("What is wrong"));
+    QCOMPARE(findings.table()->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Payee"));
 
     // Record numbers sort as numbers; a second click turns the order round.
     QHeaderView *header = findings.table()->horizontalHeader();
