@@ -54,10 +54,10 @@ Outcome PayeeListActions::deleteTicked()
 
 Outcome PayeeListActions::checkAll()
 {
-    const CheckAllResult result = CheckAll(document.report(), dialogs, sort);
+    CheckAllResult result = CheckAll(document.report(), dialogs, sort);
     if (result.modified)
         document.setModified();
-    model.refill(&dialogs);
+    model.refillAfterCheckAll(&dialogs, std::move(result.findings));
     return result.checkedCount > 0 ? Outcome::Done : Outcome::Refused;
 }
 
