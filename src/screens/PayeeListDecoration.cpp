@@ -1,11 +1,11 @@
 #include "PayeeListDecoration.h"
 
+#include "PlainToolTip.h"
 #include "app/PayeeListModel.h"
 #include "checks/PayeeListSort.h"
 
 #include <QApplication>
 #include <QStyle>
-#include <QTextDocument>
 
 namespace tallyfen {
 
@@ -29,7 +29,7 @@ QVariant PayeeListDecoration::data(const QModelIndex &index, int role) const
     }
     if (role == Qt::ToolTipRole && index.column() == PayeeListModel::ProblemColumn) {
         const QString tip = QIdentityProxyModel::data(index, role).toString();
-        return tip.isEmpty() ? QVariant() : Qt::convertFromPlainText(tip, Qt::WhiteSpaceNormal);
+        return tip.isEmpty() ? QVariant() : plainToolTip(tip);
     }
     return QIdentityProxyModel::data(index, role);
 }
