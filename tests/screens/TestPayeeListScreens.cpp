@@ -12,6 +12,7 @@
 #include "screens/PayeeListDialog.h"
 #include "screens/PayeeListPanel.h"
 #include "screens/PayeeScreen.h"
+#include "screens/TotalsDialog.h"
 #include "support/ListPayees.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -542,6 +544,35 @@ private Q_SLOTS:
             totals->reject();
         });
         QTest::mouseClick(list.totalsButton, Qt::LeftButton);
+    }
+
+    // An amount that could not be read on import is not added silently: the dialog names how
+    // many payees hold one and the first of them. An unread amount the totals do not add is left
+    // out of the count.
+    void totalsTellOfUnreadAmounts()
+    {
+        Report report;
+        for (qint32 id = 1; id <= 7; ++id) {
+            Payee record = payee(id * 10, id % 2 ? QStringLiteral("INB") : QStringLiteral("BUS"), "A");
+            record.Gross = id == 7 ? 100 : 999999;
+            record.CDEP = id == 7 ? 999999 : 0;
+            report.Payees.store(record);
+        }
+        Payee etp = payee(5, QStringLiteral("ETP"), "B");
+        etp.EtpTaxFreeComponent = 999999;
+        report.Payees.store(etp);
+        TotalsDialog totals(report);
+        auto *notice = totals.findChild<QLabel *>(QStringLiteral("placeholderNotice"));
+        QVERIFY(notice);
+        QCOMPARE(notice->text(),
+                 QStringLiteral("These totals include the amount 999999, the mark of an amount that could not "
+                                "be read on import, for 7 Payee(s) (Payee ID 5, 10, 20, 30, 40 and 2 more). "
+                                "Correct those amounts before you rely on the totals."));
+
+        Report clean;
+        clean.Payees.store(payee(1, QStringLiteral("INB"), "A"));
+        TotalsDialog plain(clean);
+        QVERIFY(!plain.findChild<QLabel *>(QStringLiteral("placeholderNotice")));
     }
 
     void exportWithoutAType()
