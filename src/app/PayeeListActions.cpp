@@ -48,7 +48,7 @@ Outcome PayeeListActions::deleteTicked()
     for (qint32 payeeID : model.tickedPayeeIDs())
         report.Payees.remove(payeeID);
     document.setModified();
-    model.refill(&dialogs);
+    model.refillKeepingFindings(&dialogs);
     return Outcome::Done;
 }
 
@@ -73,7 +73,7 @@ void PayeeListActions::unCheckAll()
     // Checked is kept in the Report file, so a reset must not be lost on closing.
     if (changed)
         document.setModified();
-    model.refill(&dialogs);
+    model.refillKeepingFindings(&dialogs);
 }
 
 bool PayeeListActions::toggleEmpdupeFileOnly()

@@ -85,7 +85,14 @@ void PayeeListModel::refill(UserDialogs *dialogs)
 {
     beginResetModel();
     found.clear();
+    problems.clear();
     foundAll = false;
+    fillRows(dialogs);
+}
+
+void PayeeListModel::refillKeepingFindings(UserDialogs *dialogs)
+{
+    beginResetModel();
     fillRows(dialogs);
 }
 
@@ -93,6 +100,7 @@ void PayeeListModel::refillAfterCheckAll(UserDialogs *dialogs, QHash<qint32, Fin
 {
     beginResetModel();
     found = std::move(checkAllFound);
+    problems.clear();
     foundAll = true;
     fillRows(dialogs);
 }
@@ -103,6 +111,37 @@ void PayeeListModel::setErrorsOnly(bool errorsOnly, UserDialogs *dialogs)
         return;
     onlyErrors = errorsOnly;
     beginResetModel();
+    if (!onlyErrors && !allRows.empty()) {
+        payeeIDs.swap(allRows);
+        allRows.clear();
+        ticks.assign(payeeIDs.size(), 0);
+        ticked = 0;
+        endResetModel();
+        Q_EMIT tickedCountChanged(ticked);
+        return;
+    }
+    if (onlyErrors) {
+        // Picked from the rows as they stand, in their order: the payees in error are found in
+        // one walk of the Report rather than a lookup per row.
+        std::vector<qint32> inError;
+        for (const auto &[payeeID, record] : report.Payees) {
+            if (record.Checked == u"Error")
+                inError.push_back(payeeID);
+        }
+        allRows = payeeIDs;
+        std::vector<qint32> shown;
+        shown.reserve(inError.size());
+        for (qint32 payeeID : allRows) {
+            if (std::binary_search(inError.begin(), inError.end(), payeeID))
+                shown.push_back(payeeID);
+        }
+        payeeIDs.swap(shown);
+        ticks.assign(payeeIDs.size(), 0);
+        ticked = 0;
+        endResetModel();
+        Q_EMIT tickedCountChanged(ticked);
+        return;
+    }
     fillRows(dialogs);
 }
 
@@ -122,6 +161,7 @@ int PayeeListModel::errorRowFrom(int from, bool forward) const
 // Ends the reset that its caller began.
 void PayeeListModel::fillRows(UserDialogs *dialogs)
 {
+    allRows.clear();
     payeeIDs.clear();
     payeeIDs.reserve(std::size_t(onlyErrors ? 0 : report.Payees.count()));
     for (const auto &[payeeID, record] : report.Payees) {
@@ -141,6 +181,7 @@ void PayeeListModel::clickHeading(int column, UserDialogs *dialogs)
 {
     sort.clickHeading(column);
     beginResetModel();
+    allRows.clear();
     sortRows(dialogs);
     endResetModel();
 }
@@ -235,12 +276,15 @@ QString PayeeListModel::problemText(const Payee &record) const
     const Findings &findings = findingsOf(record);
     if (findings.isEmpty())
         return QString();
+    if (const auto made = problems.constFind(record.PayeeID); made != problems.cend())
+        return made.value();
     const auto error = std::find_if(findings.cbegin(), findings.cend(),
                                     [](const Finding &finding) { return finding.failsAlways(); });
     const Finding &first = error != findings.cend() ? *error : findings.first();
     QString text = explainPayeeFinding(first, record.PayeeType, report.ReportYearNumber);
     if (findings.size() > 1)
         text += QStringLiteral(" (+%1 more)").arg(findings.size() - 1);
+    problems.insert(record.PayeeID, text);
     return text;
 }
 

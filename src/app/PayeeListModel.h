@@ -46,10 +46,14 @@ public:
     // Lists the Report's payees afresh in the remembered order, none ticked, and recounts the
     // Report's payee counters as every fill does.
     void refill(UserDialogs *dialogs);
+    // A refill after a command that changed no field the rules read (Un-Check All, Delete):
+    // what they found is kept.
+    void refillKeepingFindings(UserDialogs *dialogs);
     // The refill after Check All, which found these (by Payee ID; payees without findings left
     // out), so that the Problem column needs no second run of the rules.
     void refillAfterCheckAll(UserDialogs *dialogs, QHash<qint32, Findings> found);
-    // Lists only the payees whose Checked is "Error"; a refill in the remembered order.
+    // Lists only the payees whose Checked is "Error", in the order shown, or every payee again,
+    // in the remembered order. Ticks are cleared as on a refill.
     void setErrorsOnly(bool errorsOnly, UserDialogs *dialogs);
     bool errorsOnly() const { return onlyErrors; }
     // The row of the nearest payee in error after (or before) the row given, going round the
@@ -89,9 +93,14 @@ private:
     std::vector<char> ticks;
     int ticked = 0;
     bool onlyErrors = false;
+    // Every payee in the order shown, kept while only the payees in error are listed, so that
+    // listing them all again needs no sort.
+    std::vector<qint32> allRows;
     // Findings by Payee ID. After Check All a payee missing here has none; otherwise they are
     // found when first asked for and kept until the next fill.
     mutable QHash<qint32, Findings> found;
+    // The Problem texts made so far, by Payee ID, kept with the findings they were made from.
+    mutable QHash<qint32, QString> problems;
     bool foundAll = false;
 };
 
