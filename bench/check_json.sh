@@ -11,12 +11,15 @@ build/bench/bench_make_report "$payees" "$work/big.tlyf" > /dev/null
 python3 - "$work" "$payees" <<'PY'
 import resource, subprocess, sys, time
 work, payees = sys.argv[1], sys.argv[2]
-print(f"| tallyfen-cli check, {payees} payees | wall (ms) | output (MiB) | peak (MiB) |\n|---|---|---|---|")
+print(f"| tallyfen-cli check, {payees} payees | wall (ms) | CPU (ms) | output (MiB) | peak (MiB) |")
+print("|---|---|---|---|---|")
 for label, extra in (("plain", []), ("--explain", ["--explain"]), ("--json", ["--json"])):
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
     start = time.perf_counter()
     done = subprocess.run(["build/tallyfen-cli", "check", f"{work}/big.tlyf", *extra],
                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     seconds = time.perf_counter() - start
-    peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
-    print(f"| {label} | {seconds*1000:.0f} | {len(done.stdout)/2**20:.1f} | {peak/1024:.0f} |")
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    cpu = after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime
+    print(f"| {label} | {seconds*1000:.0f} | {cpu*1000:.0f} | {len(done.stdout)/2**20:.1f} | {after.ru_maxrss/1024:.0f} |")
 PY

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace tallyfen {
 
 // JSON written by hand rather than through QJsonObject, so that keys keep the order they are
@@ -64,6 +66,14 @@ private:
     void string(const QString &text)
     {
         out << '"';
+        // Most texts need no escape and go out whole.
+        const bool plain = std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+            return c.unicode() < 0x20 || c == u'"' || c == u'\\';
+        });
+        if (plain) {
+            out << text << '"';
+            return;
+        }
         for (QChar c : text) {
             switch (c.unicode()) {
             case '"':
