@@ -1,7 +1,10 @@
 // Times the Payee List on a large synthetic Report through the real dialog, offscreen, and
-// prints a table: opening, a sort by every column, Check All with its refill, Un-Check All,
-// Delete of ticked payees, scrolling, and the memory the list takes beyond the Report.
-// Usage: payee_list_bench [PAYEES] [TICKED]
+// prints a table: opening, a sort by every column (the Problem column runs the rules on every
+// payee), Check All with its refill and the Problem column it fills, the list of payees in error
+// and back, F8 and Shift+F8, Un-Check All, Delete of ticked payees, scrolling, and the memory the
+// list takes beyond the Report. FAILING payees (spread over the Report) lose their suburb, so
+// that Check All finds them in error.
+// Usage: payee_list_bench [PAYEES] [TICKED] [FAILING]
 
 #include "SyntheticReport.h"
 #include "app/PayeeListModel.h"
@@ -13,6 +16,7 @@
 #include "screens/PayeeListPanel.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QPushButton>
@@ -76,8 +80,17 @@ int main(int argc, char **argv)
     const QStringList arguments = app.arguments();
     const int payees = arguments.size() > 1 ? arguments.at(1).toInt() : 250000;
     const int ticked = arguments.size() > 2 ? arguments.at(2).toInt() : 10000;
+    const int failing = arguments.size() > 3 ? arguments.at(3).toInt() : 40;
 
     Report report = makeSyntheticReport(payees);
+    {
+        const int every = std::max(1, payees / std::max(1, failing));
+        int index = 0;
+        for (auto &[payeeID, record] : report.Payees) {
+            if (index++ % every == every / 2)
+                record.Suburb.clear();
+        }
+    }
     const double reportMiB = peakMemoryMiB();
     QSettings settings;
     Preferences preferences(settings);
@@ -100,9 +113,9 @@ int main(int argc, char **argv)
     paint(&list);
     row(QStringLiteral("open the Payee List"), timer.wall.nsecsElapsed() / 1e9);
 
-    static const char *const headings[] = {"Payee ID",   "Emp No",  "Type",   "Surname",
-                                           "Given Name", "TFN/ABN", "Checked"};
-    for (int column : {1, 2, 3, 4, 5, 6, 0}) {
+    static const char *const headings[] = {"Payee ID", "Emp No",  "Type",    "Surname",
+                                           "Given Name", "TFN/ABN", "Checked", "Problem"};
+    for (int column : {1, 2, 3, 4, 5, 6, 7, 0}) {
         timer.restart();
         list.panel()->model().clickHeading(column, &dialogs);
         paint(&list);
@@ -117,12 +130,43 @@ int main(int argc, char **argv)
     timer.restart();
     list.checkAllButton->click();
     paint(&list);
-    row(QStringLiteral("Check All with its refill"), timer.wall.nsecsElapsed() / 1e9);
+    row(QStringLiteral("Check All with its refill, the Problem column filled"), timer.wall.nsecsElapsed() / 1e9);
+
+    timer.restart();
+    list.panel()->model().clickHeading(PayeeListModel::ProblemColumn, &dialogs);
+    paint(&list);
+    row(QStringLiteral("sort by \"Problem\" after Check All"), timer.wall.nsecsElapsed() / 1e9);
+
+    timer.restart();
+    list.panel()->errorsOnlyBox()->click();
+    paint(&list);
+    row(QStringLiteral("show only payees with errors (%1 listed)").arg(list.panel()->model().rowCount()),
+        timer.wall.nsecsElapsed() / 1e9);
+    timer.restart();
+    list.panel()->errorsOnlyBox()->click();
+    paint(&list);
+    row(QStringLiteral("back to every payee"), timer.wall.nsecsElapsed() / 1e9);
+
+    // The longest walk: from the last row round to the payee in error nearest the end.
+    list.panel()->table()->selectRow(list.panel()->model().rowCount() - 1);
+    timer.restart();
+    list.panel()->goToError(false);
+    paint(&list);
+    row(QStringLiteral("Shift+F8 from the last row"), timer.wall.nsecsElapsed() / 1e9);
+    timer.restart();
+    list.panel()->goToError(true);
+    paint(&list);
+    row(QStringLiteral("F8 to the next payee in error"), timer.wall.nsecsElapsed() / 1e9);
 
     timer.restart();
     list.unCheckAllButton->click();
     paint(&list);
     row(QStringLiteral("Un-Check All"), timer.wall.nsecsElapsed() / 1e9);
+
+    timer.restart();
+    list.panel()->goToError(true);
+    paint(&list);
+    row(QStringLiteral("F8 with no payee in error (a walk of the whole list)"), timer.wall.nsecsElapsed() / 1e9);
 
     // Ticks spread over the whole list, as a user ticking by a filter would leave them.
     const int step = std::max(1, payees / std::max(1, ticked));

@@ -89,14 +89,16 @@ PayeeEditing::Verdict PayeeEditing::check(const PayeeEntry &typed, bool ignoreWa
 {
     PayeeEntry entry = typed;
     entry.record.PayeeType = type;
+    HeldMessages held(dialogs);
     const CheckContext context{CheckContext::Form::Screen, reportYear(), report.EmpdupeFileOnly() != 0,
-                               &dialogs};
+                               &held};
     Verdict verdict;
     checkPayee(entry, context, verdict.check);
     for (const Finding &finding : verdict.check.findings) {
-        if (!finding.message.isEmpty() && !warningsAccepted())
-            dialogs.showMessage(finding.message, UserDialogs::Icon::Exclamation);
+        if (!finding.notice.isEmpty() && !warningsAccepted())
+            held.showMessage(finding.notice, UserDialogs::Icon::Exclamation);
     }
+    verdict.notices = held.take();
     verdict.errors = verdict.check.errorCount();
     verdict.warnings = verdict.check.warningCount();
     if (ignoreWarningsTicked) {
@@ -110,6 +112,7 @@ PayeeEditing::Verdict PayeeEditing::check(const PayeeEntry &typed, bool ignoreWa
 
 bool PayeeEditing::store(const Verdict &verdict, UserDialogs &dialogs)
 {
+    HeldMessages::show(verdict.notices, dialogs);
     if (!verdict.passes()) {
         dialogs.showMessage(correctionsMessage, UserDialogs::Icon::Exclamation);
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checks/PayeeRules.h"
+#include "common/HeldMessages.h"
 #include "common/UserDialogs.h"
 #include "model/Payee.h"
 
@@ -55,13 +56,17 @@ public:
         int warnings = 0; // 0 when the warnings are accepted
         // The "Ignore Warnings" box and its marker become visible.
         bool showIgnoreWarnings = false;
+        // The ABN message and the plausibility messages the rules met, for store() to show once
+        // the screen has marked the fields.
+        QList<HeldMessages::Message> notices;
         bool passes() const { return errors + warnings == 0; }
     };
     // Save, first half: runs the rule set in its screen form. The ABN message and, unless the
-    // warnings are accepted, the plausibility messages are shown as the rules meet them.
+    // warnings are accepted, the plausibility messages are kept in the verdict's notices.
     Verdict check(const PayeeEntry &typed, bool ignoreWarningsTicked, UserDialogs &dialogs);
-    // Save, second half, once the screen shows the markers: asks for corrections, or refuses a
-    // new payee's Payee ID, or stores the payee. True when the payee was stored.
+    // Save, second half, once the screen shows the markers: shows the notices, then asks for
+    // corrections, or refuses a new payee's Payee ID, or stores the payee. True when the payee
+    // was stored.
     bool store(const Verdict &verdict, UserDialogs &dialogs);
 
     static const QString correctionsMessage;

@@ -48,16 +48,16 @@ Outcome PayeeListActions::deleteTicked()
     for (qint32 payeeID : model.tickedPayeeIDs())
         report.Payees.remove(payeeID);
     document.setModified();
-    model.refill(&dialogs);
+    model.refillKeepingFindings(&dialogs);
     return Outcome::Done;
 }
 
 Outcome PayeeListActions::checkAll()
 {
-    const CheckAllResult result = CheckAll(document.report(), dialogs, sort);
+    CheckAllResult result = CheckAll(document.report(), dialogs, sort);
     if (result.modified)
         document.setModified();
-    model.refill(&dialogs);
+    model.refillAfterCheckAll(&dialogs, std::move(result.findings));
     return result.checkedCount > 0 ? Outcome::Done : Outcome::Refused;
 }
 
@@ -73,7 +73,7 @@ void PayeeListActions::unCheckAll()
     // Checked is kept in the Report file, so a reset must not be lost on closing.
     if (changed)
         document.setModified();
-    model.refill(&dialogs);
+    model.refillKeepingFindings(&dialogs);
 }
 
 bool PayeeListActions::toggleEmpdupeFileOnly()

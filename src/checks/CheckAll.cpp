@@ -6,6 +6,8 @@
 #include "common/UserDialogs.h"
 #include "model/Report.h"
 
+#include <algorithm>
+
 namespace tallyfen {
 
 const QString noPayeesToCheckMessage = QStringLiteral("There are no Payees to Check.");
@@ -19,12 +21,23 @@ bool knownType(const QString &type)
 
 } // namespace
 
-bool checkStoredPayee(Payee &record, int reportYear, bool empdupeFileOnly)
+bool checkStoredPayee(Payee &record, int reportYear, bool empdupeFileOnly, Findings *found)
 {
-    const bool passed = tidyIfPassesCheckAll(record, reportYear, empdupeFileOnly);
+    const bool passed = tidyIfPassesCheckAll(record, reportYear, empdupeFileOnly, found);
     record.Checked = passed ? QStringLiteral("Yes") : QStringLiteral("Error");
     return passed;
 }
+
+namespace {
+
+QString tally(const CheckAllResult &result)
+{
+    return QStringLiteral("Payees in error: %1. Payees with warnings only: %2.")
+        .arg(result.ErrorCount)
+        .arg(result.warningsOnlyCount);
+}
+
+} // namespace
 
 CheckAllResult CheckAll(Report &report, UserDialogs &dialogs, PayeeListSort &sort)
 {
@@ -34,6 +47,7 @@ CheckAllResult CheckAll(Report &report, UserDialogs &dialogs, PayeeListSort &sor
         return result;
     }
     const bool empdupeFileOnly = report.EmpdupeFileOnly() != 0;
+    Findings found;
     for (auto &[payeeID, record] : report.Payees) {
         if (!knownType(record.PayeeType)) {
             dialogs.showMessage(
@@ -43,8 +57,16 @@ CheckAllResult CheckAll(Report &report, UserDialogs &dialogs, PayeeListSort &sor
         }
         // A payee of an unknown type is marked too, so that an earlier "Yes" cannot let it be
         // left out of the lodgement file.
-        if (!checkStoredPayee(record, report.ReportYearNumber, empdupeFileOnly))
+        if (!checkStoredPayee(record, report.ReportYearNumber, empdupeFileOnly, &found))
             ++result.ErrorCount;
+        if (!found.isEmpty()) {
+            const bool warningsOnly = std::none_of(found.cbegin(), found.cend(),
+                                                   [](const Finding &f) { return f.failsAlways(); });
+            if (warningsOnly)
+                ++result.warningsOnlyCount;
+            result.findings.insert(payeeID, std::move(found));
+            found = Findings();
+        }
         result.modified = true;
     }
     if (result.checkedCount == 0)
@@ -53,7 +75,11 @@ CheckAllResult CheckAll(Report &report, UserDialogs &dialogs, PayeeListSort &sor
         dialogs.showMessage(
             QStringLiteral("Completed - Errors were detected.\n\nPayee List has been sorted by the "
                            "Checked column to move all Payees that need to be Updated to the top of "
-                           "the List for easy identification."));
+                           "the List for easy identification.\n\n") +
+            tally(result));
+    else if (result.warningsOnlyCount > 0)
+        dialogs.showMessage(QStringLiteral("Completed - there were no errors.\n\n") + tally(result),
+                            UserDialogs::Icon::Information);
     else
         dialogs.showMessage(QStringLiteral("Completed - there were no errors."),
                             UserDialogs::Icon::Information);

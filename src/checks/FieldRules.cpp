@@ -1,6 +1,7 @@
 #include "FieldRules.h"
 
 #include "CharacterSet.h"
+#include "RuleMessages.h"
 #include "common/UserDialogs.h"
 #include "model/PayeeCodes.h"
 
@@ -180,9 +181,10 @@ QString padYear(const QString &year)
 
 namespace {
 
-void add(Findings &findings, const char *field, Finding::Severity severity = Finding::Severity::Error)
+void add(Findings &findings, const char *field, const QString &message,
+         Finding::Severity severity = Finding::Severity::Error)
 {
-    findings.append(Finding{field, severity, QString()});
+    findings.append(Finding{field, severity, message});
 }
 
 bool isAustralia(QStringView country)
@@ -196,22 +198,41 @@ void countryRules(QStringView state, qint64 postcode, QStringView country, const
 {
     const bool overseasState = state == u"OTH";
     if (postcode == 9999 && !overseasState) {
-        add(findings, fields.postcode);
-        add(findings, fields.state);
+        add(findings, fields.postcode,
+            QStringLiteral("holds 9999, an overseas postcode, with the state \"%1\"; 9999 goes with state OTH")
+                .arg(state));
+        add(findings, fields.state,
+            holds(state) + QStringLiteral(" with the overseas postcode 9999; use OTH for an overseas address"));
     }
     if (overseasState && postcode != 9999) {
-        add(findings, fields.postcode);
-        add(findings, fields.state);
+        add(findings, fields.postcode,
+            holds(postcode) + QStringLiteral(" with the state OTH; an overseas address has the postcode 9999"));
+        add(findings, fields.state,
+            QStringLiteral("holds OTH with the postcode %1; OTH goes with the postcode 9999").arg(postcode));
     }
     if (overseasState && postcode == 9999 && isAustralia(country)) {
-        add(findings, fields.postcode);
-        add(findings, fields.state);
-        add(findings, fields.country);
+        const QString why =
+            QStringLiteral("an overseas address (state OTH, postcode 9999) needs a foreign country, but the "
+                           "country %1")
+                .arg(holds(country));
+        add(findings, fields.postcode, QStringLiteral("holds 9999; ") + why);
+        add(findings, fields.state, QStringLiteral("holds OTH; ") + why);
+        add(findings, fields.country,
+            holds(country) + QStringLiteral("; an overseas address (state OTH, postcode 9999) needs the "
+                                            "foreign country"));
     }
     if (!overseasState && !country.isEmpty() && country != u"AUSTRALIA")
-        add(findings, fields.country);
+        add(findings, fields.country,
+            holds(country) + QStringLiteral(" with the state \"%1\"; an Australian address leaves the country "
+                                            "empty or AUSTRALIA, a foreign one needs state OTH")
+                                 .arg(state));
     if (!country.isEmpty() && CharacterSet::TextCharSet().FindInvalidChar(country) > 0)
-        add(findings, fields.country);
+        add(findings, fields.country, invalidCharacterMessage(country, CharacterSet::TextCharSet()));
+}
+
+QString stateMessage(QStringView state)
+{
+    return holds(state) + QStringLiteral("; must be one of ") + codeList(StateCodes);
 }
 
 } // namespace
@@ -221,13 +242,17 @@ void payeePlaceRule(qint64 postcode, QStringView state, QStringView country, Fin
     const PlaceFields fields{"Postcode", "State", "Country"};
     // A negative postcode is as meaningless as 0.
     if (postcode <= 0)
-        add(findings, fields.postcode);
+        add(findings, fields.postcode,
+            (postcode == 0 ? QStringLiteral("is empty or 0") : holds(postcode)) +
+                QStringLiteral("; a postcode of 4 digits is required (9999 for an overseas address)"));
     if (postcode > 9999)
-        add(findings, fields.postcode);
+        add(findings, fields.postcode, holds(postcode) + QStringLiteral("; must be at most 9999"));
     if (postcode >= 1 && postcode <= 999 && state != u"NT")
-        add(findings, fields.postcode);
+        add(findings, fields.postcode,
+            holds(postcode) + QStringLiteral(" with the state \"%1\"; a postcode below 1000 belongs to NT")
+                                  .arg(state));
     if (!isStateCode(state))
-        add(findings, fields.state);
+        add(findings, fields.state, stateMessage(state));
     countryRules(state, postcode, country, fields, findings);
 }
 
@@ -235,12 +260,12 @@ void enteredPlaceRule(QStringView postcode, QStringView state, QStringView count
                       Findings &findings)
 {
     if (postcode.size() != 4 && !(postcode.size() == 3 && state == u"NT"))
-        add(findings, fields.postcode);
+        add(findings, fields.postcode, holds(postcode) + QStringLiteral("; must be 4 digits (3 for NT)"));
     const qint32 value = ParseAmount(postcode);
     if (value == InvalidAmountMarker || value < 100)
-        add(findings, fields.postcode);
+        add(findings, fields.postcode, holds(postcode) + QStringLiteral("; must be a number of at least 100"));
     if (!isStateCode(state))
-        add(findings, fields.state);
+        add(findings, fields.state, stateMessage(state));
     countryRules(state, value, country, fields, findings);
 }
 
@@ -248,26 +273,35 @@ void textRule(QStringView text, const char *field, bool required, Findings &find
 {
     if (text.isEmpty()) {
         if (required)
-            add(findings, field);
+            add(findings, field, requiredMessage());
         return;
     }
     if (CharacterSet::TextCharSet().FindInvalidChar(text) > 0)
-        add(findings, field);
+        add(findings, field, invalidCharacterMessage(text, CharacterSet::TextCharSet()));
 }
 
 void payeeNamesRule(QStringView surname, QStringView firstName, QStringView secondName, Findings &findings)
 {
+    using Severity = Finding::Severity;
     textRule(surname, "Surname", true, findings);
     if (surname.size() == 1)
-        add(findings, "Surname", Finding::Severity::Warning);
+        add(findings, "Surname",
+            holds(surname) + QStringLiteral(", a single letter; a surname is rarely that short"),
+            Severity::Warning);
     if (firstName.isEmpty() && secondName.isEmpty())
-        add(findings, "FirstName", Finding::Severity::Warning);
+        add(findings, "FirstName",
+            QStringLiteral("is empty, and so is the second name; a payee normally has a given name"),
+            Severity::Warning);
     if (firstName.size() == 1)
-        add(findings, "FirstName", Finding::Severity::Warning);
+        add(findings, "FirstName",
+            holds(firstName) + QStringLiteral(", a single letter; give the whole first name when it is known"),
+            Severity::Warning);
     textRule(firstName, "FirstName", false, findings);
     textRule(secondName, "SecondName", false, findings);
     if (!secondName.isEmpty() && firstName.isEmpty())
-        add(findings, "FirstName");
+        add(findings, "FirstName",
+            QStringLiteral("is empty while the second name %1; the first given name comes first")
+                .arg(holds(secondName)));
 }
 
 void dateOfBirthRule(QStringView day, QStringView month, QStringView year, const DateOfBirthLimits &limits,
@@ -284,28 +318,46 @@ void dateOfBirthRule(QStringView day, QStringView month, QStringView year, const
     const bool monthBad = monthKnown && (m == InvalidAmountMarker || m > 12 || m < 1);
     const bool yearBad = yearKnown && (y == InvalidAmountMarker || y < 1);
     if (dayBad)
-        add(findings, "DobDay");
+        add(findings, "DobDay",
+            QStringLiteral("has the day \"%1\"; must be a day from 01 to 31, or 00 when unknown").arg(day));
     if (monthBad)
-        add(findings, "DobMonth");
+        add(findings, "DobMonth",
+            QStringLiteral("has the month \"%1\"; must be a month from 01 to 12, or 00 when unknown").arg(month));
     if (yearBad) {
-        add(findings, "DobYear");
+        add(findings, "DobYear",
+            QStringLiteral("has the year \"%1\"; must be a year of four digits, or 0000 when unknown").arg(year));
     } else if (yearKnown) {
         if (limits.errorBand && y >= limits.reportYear - 3)
-            add(findings, "DobYear");
-        else if (y <= 1900 || y >= limits.reportYear - 10)
-            add(findings, "DobYear", Finding::Severity::Warning);
+            add(findings, "DobYear",
+                QStringLiteral("has the year %1; a payee of this type must be born before %2")
+                    .arg(y)
+                    .arg(limits.reportYear - 3));
+        else if (y <= 1900)
+            add(findings, "DobYear",
+                QStringLiteral("has the year %1; a year of birth before 1901 is unlikely").arg(y),
+                Finding::Severity::Warning);
+        else if (y >= limits.reportYear - 10)
+            add(findings, "DobYear",
+                QStringLiteral("has the year %1; a payee born in %2 or later is unusually young")
+                    .arg(y)
+                    .arg(limits.reportYear - 10),
+                Finding::Severity::Warning);
     }
     // The calendar tests would only repeat a part already refused.
     if (dayBad || monthBad || yearBad)
         return;
     if (dayKnown && monthKnown && yearKnown) {
         if (!QDate(y, m, d).isValid())
-            add(findings, "DobDay");
+            add(findings, "DobDay",
+                QStringLiteral("is %1/%2/%3, which is not a day of the calendar").arg(day, month, year));
     } else if (dayKnown && monthKnown) {
         const bool shortMonth = m == 4 || m == 6 || m == 9 || m == 11;
-        if ((m == 2 && (d == 30 || d == 31)) || (d == 31 && shortMonth) ||
-            (limits.rejectFeb29NoYear && m == 2 && d == 29))
-            add(findings, "DobDay");
+        if ((m == 2 && (d == 30 || d == 31)) || (d == 31 && shortMonth))
+            add(findings, "DobDay",
+                QStringLiteral("is %1/%2 with the year unknown; that month has no such day").arg(day, month));
+        else if (limits.rejectFeb29NoYear && m == 2 && d == 29)
+            add(findings, "DobDay",
+                QStringLiteral("is 29/02 with the year unknown; give the year, or leave the day unknown (00)"));
     }
 }
 
@@ -317,26 +369,33 @@ QDate periodDateRule(QStringView day, QStringView month, QStringView year, int r
     const qint32 y = ParseAmount(year);
     bool partsRead = true;
     if (day == u"00" || d < 1 || d == InvalidAmountMarker) {
-        add(findings, fields.day);
+        add(findings, fields.day, QStringLiteral("has the day \"%1\"; a day from 01 to 31 is required").arg(day));
         partsRead = false;
     }
     if (month == u"00" || m < 1 || m == InvalidAmountMarker) {
-        add(findings, fields.month);
+        add(findings, fields.month,
+            QStringLiteral("has the month \"%1\"; a month from 01 to 12 is required").arg(month));
         partsRead = false;
     }
     if (year == u"0000" || y < 1 || y == InvalidAmountMarker) {
-        add(findings, fields.year);
+        add(findings, fields.year,
+            QStringLiteral("has the year \"%1\"; a year of four digits is required").arg(year));
         partsRead = false;
     }
     if (!partsRead)
         return QDate();
     const QDate date(y, m, d);
     if (!date.isValid()) {
-        add(findings, fields.day);
+        add(findings, fields.day,
+            QStringLiteral("is %1/%2/%3, which is not a day of the calendar").arg(day, month, year));
         return QDate();
     }
     if (date < QDate(reportYear - 1, 7, 1) || date > QDate(reportYear, 6, 30)) {
-        add(findings, fields.day);
+        add(findings, fields.day,
+            QStringLiteral("is %1; must lie in the financial year, from 01/07/%2 to 30/06/%3")
+                .arg(date.toString(QStringLiteral("dd/MM/yyyy")))
+                .arg(reportYear - 1)
+                .arg(reportYear));
         return QDate();
     }
     return date;
@@ -353,11 +412,12 @@ bool fileReferenceRule(const QString &reference, QString *tidied)
 void phoneRule(QStringView phone, const char *field, bool required, Findings &findings)
 {
     if (phone.isEmpty() && required)
-        add(findings, field);
+        add(findings, field, requiredMessage());
     if (phone.size() > 15)
-        add(findings, field);
+        add(findings, field,
+            QStringLiteral("%1, %2 characters; must be at most 15").arg(holds(phone)).arg(phone.size()));
     if (CharacterSet::PhoneCharSet().FindInvalidChar(phone) > 0)
-        add(findings, field);
+        add(findings, field, invalidCharacterMessage(phone, CharacterSet::PhoneCharSet()));
 }
 
 } // namespace tallyfen

@@ -1,6 +1,7 @@
 #include "PayeeRules.h"
 
 #include "FieldRules.h"
+#include "RuleMessages.h"
 #include "model/PayeeCodes.h"
 
 #include <QDate>
@@ -25,7 +26,7 @@ bool passCheckAll(const Findings &findings, const QString &ignoreWarnings)
 {
     const bool warningsAccepted = ignoreWarnings == u"Yes";
     for (const Finding &finding : findings) {
-        if (finding.severity != Finding::Severity::Warning || !warningsAccepted)
+        if (finding.failsAlways() || !warningsAccepted)
             return false;
     }
     return true;
@@ -102,9 +103,27 @@ public:
         return Amount{value, decimalWidth(value), false, true};
     }
 
-    void add(const char *field, Severity severity = Severity::Error, const QString &message = QString())
+    void add(const char *field, const QString &message, Severity severity = Severity::Error)
     {
         findings.append(Finding{field, severity, message});
+    }
+
+    // The number field as the user sees it: the typed text, else the stored value.
+    QString shown(const AmountField &field) const
+    {
+        const auto typed = typedNumbers.constFind(QLatin1String(field.name));
+        return typed != typedNumbers.cend() ? typed.value() : QString::number(t.*field.member);
+    }
+
+    void widthRule(const AmountField &field, const Amount &amount)
+    {
+        if (amount.width > 8)
+            add(field.name, QStringLiteral("holds %1, %2 characters; at most 8 digits fit the lodgement file")
+                                .arg(shown(field))
+                                .arg(amount.width));
+        else if (amount.value < 0)
+            add(field.name, holds(qint64(amount.value)) +
+                                QStringLiteral("; an amount cannot be negative, the lodgement file has no sign"));
     }
 
     // Steps 1 and 2 of every type: widths, the "If 'nil' enter 0" group, the Payee ID, and the
@@ -114,30 +133,35 @@ public:
         // The lodgement file has room for eight digits and none for a sign.
         for (const AmountField &field : widthChecked) {
             const Amount amount = read(field);
-            if (amount.width > 8 || amount.value < 0)
-                add(field.name);
+            widthRule(field, amount);
             t.*field.member = amount.value;
         }
         for (const AmountField &field : nilGroup) {
             const Amount amount = read(field);
-            if (amount.empty || !amount.wholeNumber)
-                add(field.name);
-            if (amount.width > 8 || amount.value < 0)
-                add(field.name);
+            if (amount.empty)
+                add(field.name, QStringLiteral("is empty; enter 0 when there is nothing to report"));
+            else if (!amount.wholeNumber)
+                add(field.name, holds(shown(field)) + QStringLiteral("; must be whole dollars, digits only"));
+            widthRule(field, amount);
             t.*field.member = amount.value;
         }
-        const Amount id = read({"PayeeID", &Payee::PayeeID});
+        const AmountField idField{"PayeeID", &Payee::PayeeID};
+        const Amount id = read(idField);
         if (id.empty || !id.wholeNumber || id.width > 9)
-            add("PayeeID");
+            add("PayeeID", holds(shown(idField)) + QStringLiteral("; must be a number of at most 9 digits"));
         t.PayeeID = id.value;
-        const Amount postcode = read({"Postcode", &Payee::Postcode});
+        const AmountField postcodeField{"Postcode", &Payee::Postcode};
+        const Amount postcode = read(postcodeField);
         if (postcode.width > 4)
-            add("Postcode");
+            add("Postcode", holds(shown(postcodeField)) + QStringLiteral("; must be at most 4 digits"));
         t.Postcode = postcode.value;
         for (const auto *group : {&widthChecked, &nilGroup}) {
             for (const AmountField &field : *group) {
                 if (t.*field.member == InvalidAmountMarker)
-                    add(field.name, Severity::InvalidAmount);
+                    add(field.name,
+                        QStringLiteral("holds 999999, the mark of an amount that could not be read on import; "
+                                       "enter the real amount"),
+                        Severity::InvalidAmount);
             }
         }
     }
@@ -201,9 +225,12 @@ public:
     {
         const QString &tfn = t.TFN;
         if (tfn.isEmpty())
-            add("TFN");
+            add("TFN", QStringLiteral("is empty; enter the TFN, or 000000000 when the payee quoted none"));
         else if (tfn.size() != 9 || !IsValidTFN(tfn))
-            add("TFN", Severity::Warning);
+            add("TFN",
+                holds(tfn) + QStringLiteral(", which does not pass the TFN check; a TFN is 9 digits with a "
+                                            "valid check digit"),
+                Severity::Warning);
     }
 
     void names() { payeeNamesRule(t.Surname, t.FirstName, t.SecondName, findings); }
@@ -231,7 +258,9 @@ public:
         const QDate end = periodDateRule(t.EndDay, t.EndMonth, t.EndYear, year,
                                          {"EndDay", "EndMonth", "EndYear"}, findings);
         if (start.isValid() && end.isValid() && end < start)
-            add("EndDay");
+            add("EndDay", QStringLiteral("is %1, before the start date %2; the period cannot end before it starts")
+                              .arg(end.toString(QStringLiteral("dd/MM/yyyy")),
+                                   start.toString(QStringLiteral("dd/MM/yyyy"))));
     }
 
     void payrollNo() { textRule(t.PayrollNo, "PayrollNo", false, findings); }
@@ -239,12 +268,13 @@ public:
     void originalAmended()
     {
         if (!isCodeOf(AmendmentIndicators, t.OriginalAmended))
-            add("OriginalAmended");
+            add("OriginalAmended",
+                holds(t.OriginalAmended) + QStringLiteral("; must be O (original) or A (amended)"));
     }
 
     void plausibility(const QString &message)
     {
-        add(Finding::AmountValidation, Severity::Warning, message + ensureCorrect);
+        findings.append(Finding{Finding::AmountValidation, Severity::Warning, message, message + ensureCorrect});
     }
 
     Payee &t;
@@ -302,8 +332,14 @@ void inbRules(RuleRun &run)
     run.set(&Payee::FbtExempt, t.FbtExempt == u"-" ? QStringLiteral(" ") : blankCode(t.FbtExempt));
 
     run.tfn();
-    if (!isIncomeTypeOfYear(t.IncomeType, year))
-        run.add("IncomeType");
+    if (!isIncomeTypeOfYear(t.IncomeType, year)) {
+        QStringList types;
+        for (const IncomeTypeCode &type : IncomeTypes) {
+            if (year >= type.fromYear)
+                types.append(type.name.toString());
+        }
+        run.add("IncomeType", holds(t.IncomeType) + QStringLiteral("; must be one of %1").arg(types.join(u", ")));
+    }
     run.names();
     run.dateOfBirth(false);
     run.address();
@@ -313,22 +349,35 @@ void inbRules(RuleRun &run)
     // An amount needs the type R or T; no amount leaves the type blank, so that no code outside
     // the list reaches the lodgement file.
     const bool lumpSumATyped = t.LumpSumAType == u"R" || t.LumpSumAType == u"T";
-    if (t.LumpSumA > 0 ? !lumpSumATyped : t.LumpSumAType != u" ")
-        run.add("LumpSumAType");
+    if (t.LumpSumA > 0 && !lumpSumATyped)
+        run.add("LumpSumAType",
+                QStringLiteral("%1 while Lump Sum A is %2; must be R (redundancy or early retirement) or T")
+                    .arg(holds(t.LumpSumAType.trimmed()))
+                    .arg(t.LumpSumA));
+    else if (t.LumpSumA <= 0 && t.LumpSumAType != u" ")
+        run.add("LumpSumAType",
+                QStringLiteral("%1 while Lump Sum A is %2; stays blank without a Lump Sum A")
+                    .arg(holds(t.LumpSumAType))
+                    .arg(t.LumpSumA));
 
     // Sums in 64 bits: amounts of any width must reach their own width errors, not overflow.
-    if (!context.empdupeFileOnly &&
-        qint64(t.AccruedYearMinus2) + t.AccruedYearMinus3 + t.AccruedBeforeYearMinus3 != t.LumpSumE)
-        run.add("LumpSumE");
+    const qint64 accrued = qint64(t.AccruedYearMinus2) + t.AccruedYearMinus3 + t.AccruedBeforeYearMinus3;
+    if (!context.empdupeFileOnly && accrued != t.LumpSumE)
+        run.add("LumpSumE", QStringLiteral("holds %1 but the amounts accrued add up to %2; they must be equal")
+                                .arg(t.LumpSumE)
+                                .arg(accrued));
     const qint32 lumpSumEMinimum = year <= 2015 ? 400 : 1200;
     if (t.LumpSumE >= 1 && t.LumpSumE < lumpSumEMinimum)
-        run.add("LumpSumE");
+        run.add("LumpSumE", QStringLiteral("holds %1; must be 0 or at least %2").arg(t.LumpSumE).arg(lumpSumEMinimum));
 
     if (!context.empdupeFileOnly) {
         const qint64 allowances =
             qint64(t.Allowance1Amount) + t.Allowance2Amount + t.Allowance3Amount + t.Allowance4Amount;
         if (allowances != t.TotalAllowances)
-            run.add("TotalAllowances");
+            run.add("TotalAllowances",
+                    QStringLiteral("holds %1 but the four allowances add up to %2; they must be equal")
+                        .arg(t.TotalAllowances)
+                        .arg(allowances));
         const struct
         {
             const char *field;
@@ -339,15 +388,21 @@ void inbRules(RuleRun &run)
                              {"Allowance3Amount", t.Allowance3Amount, t.Allowance3Name},
                              {"Allowance4Amount", t.Allowance4Amount, t.Allowance4Name}};
         for (const auto &allowance : allowanceList) {
-            if ((allowance.amount > 0 && allowance.name.isEmpty()) ||
-                (allowance.amount == 0 && !allowance.name.isEmpty()))
-                run.add(allowance.field);
+            if (allowance.amount > 0 && allowance.name.isEmpty())
+                run.add(allowance.field,
+                        QStringLiteral("holds %1 but the allowance has no name; give its name").arg(allowance.amount));
+            else if (allowance.amount == 0 && !allowance.name.isEmpty())
+                run.add(allowance.field, QStringLiteral("holds 0 for the allowance \"%1\"; give its amount or "
+                                                        "remove the name")
+                                             .arg(allowance.name));
         }
         if (t.UnionFeesAmount > 0 && t.UnionFeesName.isEmpty())
-            run.add("UnionFeesName");
+            run.add("UnionFeesName",
+                    QStringLiteral("is empty while the fees are %1; name the organisation").arg(t.UnionFeesAmount));
     }
     if (t.UnionFeesAmount == 0 && !t.UnionFeesName.isEmpty())
-        run.add("UnionFeesName");
+        run.add("UnionFeesName",
+                holds(t.UnionFeesName) + QStringLiteral(" while the fees are 0; give the fees or remove the name"));
 
     run.originalAmended();
 
@@ -355,11 +410,13 @@ void inbRules(RuleRun &run)
         run.set(&Payee::FbtExempt, QStringLiteral(" "));
     } else {
         if (t.RFBT > 0 && t.FbtExempt != u"Y" && t.FbtExempt != u"N")
-            run.add("FbtExempt");
+            run.add("FbtExempt",
+                    QStringLiteral("%1 while RFBT is %2; must be Y or N").arg(holds(t.FbtExempt.trimmed())).arg(t.RFBT));
         if (t.RFBT == 0 && t.FbtExempt != u" ")
-            run.add("FbtExempt");
+            run.add("FbtExempt",
+                    QStringLiteral("%1 while RFBT is 0; stays blank (-) without RFBT").arg(holds(t.FbtExempt)));
         if (t.RFBT < 0)
-            run.add("RFBT");
+            run.add("RFBT", holds(qint64(t.RFBT)) + QStringLiteral("; cannot be negative"));
     }
     if (t.RFBT > 0) {
         qint32 threshold = 0;
@@ -370,7 +427,12 @@ void inbRules(RuleRun &run)
         else if (year >= 2018)
             threshold = 3773;
         if (t.RFBT < threshold)
-            run.add("RFBT", Severity::Warning);
+            run.add("RFBT",
+                    QStringLiteral("holds %1; fringe benefits below %2 are not reportable in %3")
+                        .arg(t.RFBT)
+                        .arg(threshold)
+                        .arg(year),
+                    Severity::Warning);
     }
 
     const qint64 taxable =
@@ -419,7 +481,7 @@ void etpRules(RuleRun &run)
 
     run.tfn();
     if (!isCodeOf(EtpPaymentTypes, t.EtpPaymentType))
-        run.add("EtpPaymentType");
+        run.add("EtpPaymentType", holds(t.EtpPaymentType) + QStringLiteral("; must be one of ") + codeList(EtpPaymentTypes));
     run.names();
     run.dateOfBirth(true);
     run.address();
@@ -444,13 +506,18 @@ void busRules(RuleRun &run)
     run.tidy(true, false);
     const Payee &t = run.t;
 
-    if (!findBusPaymentType(t.BusPaymentType))
-        run.add("BusPaymentType");
+    if (!findBusPaymentType(t.BusPaymentType)) {
+        QStringList types;
+        for (const BusPaymentTypeCode &type : BusPaymentTypes)
+            types.append(type.name.toString());
+        run.add("BusPaymentType", holds(t.BusPaymentType) + QStringLiteral("; must be one of ") + types.join(u", "));
+    }
     const bool byAbn = t.BusPaymentType == VoluntaryAgreement;
     if (byAbn) {
         if (t.ABN.size() != 11 || ParseAmount(t.ABN) == InvalidAmountMarker ||
             !IsValidABN(t.ABN, context.dialogs))
-            run.add("ABN");
+            run.add("ABN", holds(t.ABN) + QStringLiteral("; must be 11 digits that pass the ABN check "
+                                                         "(00000000000 when the payee has none)"));
     } else {
         run.tfn();
     }
@@ -526,19 +593,32 @@ bool checkPayee(const PayeeEntry &entry, const CheckContext &context, PayeeCheck
     return true;
 }
 
-bool tidyIfPassesCheckAll(Payee &record, int reportYear, bool empdupeFileOnly)
+bool tidyIfPassesCheckAll(Payee &record, int reportYear, bool empdupeFileOnly, Findings *found)
 {
     const RuleSet rules = ruleSetOf(record.PayeeType);
-    if (!rules)
+    if (!rules) {
+        if (found)
+            *found = {unknownPayeeTypeFinding(record.PayeeType)};
         return false;
+    }
     static const QHash<QString, QString> noTypedNumbers;
     const CheckContext context{CheckContext::Form::CheckAll, reportYear, empdupeFileOnly, nullptr};
     RuleRun run(record, noTypedNumbers, context, true);
     rules(run);
-    if (passCheckAll(run.findings, record.IgnoreWarnings))
-        return true;
-    run.restore();
-    return false;
+    const bool passed = passCheckAll(run.findings, record.IgnoreWarnings);
+    if (found)
+        *found = std::move(run.findings);
+    if (!passed)
+        run.restore();
+    return passed;
+}
+
+Findings checkAllFindings(const Payee &record, int reportYear, bool empdupeFileOnly)
+{
+    Payee copy = record;
+    Findings found;
+    tidyIfPassesCheckAll(copy, reportYear, empdupeFileOnly, &found);
+    return found;
 }
 
 } // namespace tallyfen

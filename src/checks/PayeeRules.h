@@ -55,7 +55,10 @@ PayeeCheck checkBusPayee(const PayeeEntry &entry, const CheckContext &context);
 bool checkPayee(const PayeeEntry &entry, const CheckContext &context, PayeeCheck &result);
 
 // Check All's reading of one stored payee, in place: the record is left tidied when it passes
-// and exactly as it was when it fails or its type is unknown.
-bool tidyIfPassesCheckAll(Payee &record, int reportYear, bool empdupeFileOnly);
+// and exactly as it was when it fails or its type is unknown. found, when given, receives what
+// the rules found, warnings accepted with Ignore Warnings among them.
+bool tidyIfPassesCheckAll(Payee &record, int reportYear, bool empdupeFileOnly, Findings *found = nullptr);
+// What Check All finds in a stored payee, which is left as it is.
+Findings checkAllFindings(const Payee &record, int reportYear, bool empdupeFileOnly);
 
 } // namespace tallyfen

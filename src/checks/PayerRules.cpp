@@ -2,6 +2,7 @@
 
 #include "EntityRules.h"
 #include "FieldRules.h"
+#include "RuleMessages.h"
 
 namespace tallyfen {
 
@@ -19,9 +20,9 @@ const char *payerEntryFieldName(PayerEntryField field)
 
 namespace {
 
-void addError(Findings &findings, PayerEntryField field)
+void addError(Findings &findings, PayerEntryField field, const QString &message)
 {
-    findings.append(Finding{payerEntryFieldName(field), Finding::Severity::Error, QString()});
+    findings.append(Finding{payerEntryFieldName(field), Finding::Severity::Error, message});
 }
 
 } // namespace
@@ -41,19 +42,22 @@ PayerValidation validatePayer(const PayerTexts &texts, UserDialogs *dialogs)
     textRule(t[PayerEntryTradingName], payerEntryFieldName(PayerEntryTradingName), false, f);
 
     const QString &abn = t[PayerEntryABN];
-    if (abn.isEmpty() || !isValidAbnOrWpn(abn, dialogs))
-        addError(f, PayerEntryABN);
+    if (abn.isEmpty())
+        addError(f, PayerEntryABN, requiredMessage());
+    else if (!isValidAbnOrWpn(abn, dialogs))
+        addError(f, PayerEntryABN, abnOrWpnMessage(abn));
 
     const QString &branch = t[PayerEntryBranch];
     if (branch.isEmpty() || branch.size() != 3 || !isWholeNumber(branch) ||
         (ParseAmount(branch) == 0 && !isWpn(abn)))
-        addError(f, PayerEntryBranch);
+        addError(f, PayerEntryBranch,
+                 holds(branch) + QStringLiteral("; must be 3 digits such as 001, 000 only with a WPN"));
 
     for (PayerEntryField field : {PayerEntryAddressLine1, PayerEntrySuburb})
         textRule(t[field], payerEntryFieldName(field), true, f);
     textRule(t[PayerEntryAddressLine2], payerEntryFieldName(PayerEntryAddressLine2), false, f);
     if (!t[PayerEntryAddressLine2].isEmpty() && t[PayerEntryAddressLine1].isEmpty())
-        addError(f, PayerEntryAddressLine2);
+        addError(f, PayerEntryAddressLine2, addressLine2AloneMessage(t[PayerEntryAddressLine2]));
 
     enteredPlaceRule(t[PayerEntryPostcode], t[PayerEntryState], t[PayerEntryCountry],
                      {payerEntryFieldName(PayerEntryPostcode), payerEntryFieldName(PayerEntryState),

@@ -2,6 +2,7 @@
 
 #include "EntityRules.h"
 #include "FieldRules.h"
+#include "RuleMessages.h"
 
 namespace tallyfen {
 
@@ -12,9 +13,9 @@ const QString supplierSetDefaultMessage =
 
 namespace {
 
-void addError(Findings &findings, SupplierItem item)
+void addError(Findings &findings, SupplierItem item, const QString &message)
 {
-    findings.append(Finding{supplierItemName(item), Finding::Severity::Error, QString()});
+    findings.append(Finding{supplierItemName(item), Finding::Severity::Error, message});
 }
 
 void addressRules(const SupplierTexts &t, SupplierItem line1, Findings &findings)
@@ -25,11 +26,11 @@ void addressRules(const SupplierTexts &t, SupplierItem line1, Findings &findings
     const auto postcode = SupplierItem(line1 + 4);
     const auto country = SupplierItem(line1 + 5);
     if (t[line1].isEmpty())
-        addError(findings, line1);
+        addError(findings, line1, requiredMessage());
     if (!t[line2].isEmpty() && t[line1].isEmpty())
-        addError(findings, line2);
+        addError(findings, line2, addressLine2AloneMessage(t[line2]));
     if (t[suburb].isEmpty())
-        addError(findings, suburb);
+        addError(findings, suburb, requiredMessage());
     for (SupplierItem item : {line1, line2, suburb})
         textRule(t[item], supplierItemName(item), false, findings);
     enteredPlaceRule(t[postcode], t[state], t[country],
@@ -62,15 +63,19 @@ SupplierValidation validateSupplier(const SupplierTexts &texts, UserDialogs *dia
     t[SupplierEmail] = removeSpaces(t[SupplierEmail]);
 
     textRule(t[SupplierName], supplierItemName(SupplierName), true, f);
-    if (t[SupplierABN].isEmpty() || !isValidAbnOrWpn(t[SupplierABN], dialogs))
-        addError(f, SupplierABN);
+    if (t[SupplierABN].isEmpty())
+        addError(f, SupplierABN, requiredMessage());
+    else if (!isValidAbnOrWpn(t[SupplierABN], dialogs))
+        addError(f, SupplierABN, abnOrWpnMessage(t[SupplierABN]));
     addressRules(t, SupplierStreetLine1, f);
     addressRules(t, SupplierPostalLine1, f);
     textRule(t[SupplierContact], supplierItemName(SupplierContact), true, f);
     phoneRule(t[SupplierPhone], supplierItemName(SupplierPhone), true, f);
     phoneRule(t[SupplierFax], supplierItemName(SupplierFax), false, f);
     if (!t[SupplierEmail].isEmpty() && !isValidEmail(t[SupplierEmail]))
-        addError(f, SupplierEmail);
+        addError(f, SupplierEmail,
+                 holds(t[SupplierEmail]) + QStringLiteral("; must be empty, or an address with @ and a full stop "
+                                                          "after it"));
     return v;
 }
 

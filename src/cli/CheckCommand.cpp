@@ -2,8 +2,11 @@
 
 #include "Cli.h"
 #include "CliWorkspace.h"
+#include "JsonWriter.h"
 #include "checks/CheckAll.h"
 #include "checks/PayeeListSort.h"
+#include "checks/RuleMessages.h"
+#include "common/HeldMessages.h"
 #include "model/Report.h"
 
 #include <QTextStream>
@@ -14,36 +17,65 @@ namespace tallyfen {
 
 namespace {
 
-// Holds Check All's messages back so that they follow the per-payee lines, as they follow the
-// checking on the desktop.
-class HeldMessages : public UserDialogs
+QString payeeName(const Payee &record)
 {
-public:
-    explicit HeldMessages(UserDialogs &target) : target(target) {}
+    return record.FirstName.isEmpty() ? record.Surname : record.Surname + QStringLiteral(", ") + record.FirstName;
+}
 
-    void release()
-    {
-        for (const auto &[text, icon] : held)
-            target.showMessage(text, icon);
-        held.clear();
+void writeJson(const Report &report, const CheckAllResult &result, QTextStream &out)
+{
+    static const Findings none;
+    JsonWriter json(out);
+    json.begin('{');
+    json.key("payees");
+    json.begin('[');
+    int passed = 0;
+    for (const auto &[payeeID, record] : report.Payees) {
+        if (record.Checked == u"Yes")
+            ++passed;
+        json.begin('{');
+        json.field("PayeeID", payeeID);
+        json.field("type", record.PayeeType);
+        json.field("name", payeeName(record));
+        json.field("result", record.Checked);
+        json.key("findings");
+        json.begin('[');
+        for (const Finding &finding : result.findings.value(payeeID, none)) {
+            json.begin('{');
+            json.field("field", QString::fromLatin1(finding.field));
+            json.field("label", payeeFindingLabel(finding, record.PayeeType, report.ReportYearNumber));
+            json.field("severity", finding.failsAlways() ? QStringLiteral("error") : QStringLiteral("warning"));
+            json.field("message", finding.message);
+            json.end('}');
+        }
+        json.end(']');
+        json.end('}');
     }
+    json.end(']');
+    json.key("counts");
+    json.begin('{');
+    json.field("payees", qint64(report.Payees.count()));
+    json.field("passed", passed);
+    json.field("errors", result.ErrorCount);
+    json.field("warningsOnly", result.warningsOnlyCount);
+    json.end('}');
+    json.end('}');
+    out << '\n';
+}
 
-    void showMessage(const QString &text, Icon icon) override { held.append({text, icon}); }
-    Answer askQuestion(const QString &text, Buttons buttons, Icon icon) override
-    {
-        return target.askQuestion(text, buttons, icon);
+void writeLines(const Report &report, const CheckAllResult &result, bool explain, QTextStream &out)
+{
+    for (const auto &[payeeID, record] : report.Payees) {
+        out << payeeID << '\t' << record.Checked << '\n';
+        if (!explain)
+            continue;
+        const auto found = result.findings.constFind(payeeID);
+        if (found == result.findings.cend())
+            continue;
+        for (const Finding &finding : found.value())
+            out << "    " << explainPayeeFinding(finding, record.PayeeType, report.ReportYearNumber) << '\n';
     }
-    QString openFileName(const FileBox &box) override { return target.openFileName(box); }
-    QString saveFileName(const FileBox &box) override { return target.saveFileName(box); }
-    QString folderName(const QString &caption, const QString &startFolder) override
-    {
-        return target.folderName(caption, startFolder);
-    }
-
-private:
-    UserDialogs &target;
-    QList<std::pair<QString, Icon>> held;
-};
+}
 
 } // namespace
 
@@ -52,12 +84,23 @@ CliCommand checkCommand()
     static const QCommandLineOption save(
         QStringLiteral("save"),
         QStringLiteral("Write the results and the tidied fields back to the Report file."));
+    static const QCommandLineOption json(
+        QStringLiteral("json"),
+        QStringLiteral("Print one JSON document: every payee with its result and findings, and the counts."));
+    static const QCommandLineOption explain(
+        QStringLiteral("explain"),
+        QStringLiteral("Under each payee with findings, one indented line per finding: what the field holds "
+                       "and must hold."));
     return {"check",
             "REPORT",
             "Check every payee of a Report and print each one's result.",
-            {save, yesOption()},
+            {save, json, explain, yesOption()},
             1,
             [](CliContext &c) {
+                if (c.isSet(json) && c.isSet(explain)) {
+                    c.err << "Choose one of --json and --explain.\n";
+                    return int(ExitUsage);
+                }
                 CliWorkspace workspace(c);
                 const int opened =
                     c.isSet(save) ? workspace.openForChange(c.argument(0)) : workspace.open(c.argument(0));
@@ -67,8 +110,10 @@ CliCommand checkCommand()
                 HeldMessages held(workspace.dialogs);
                 PayeeListSort sort;
                 const CheckAllResult result = CheckAll(report, held, sort);
-                for (const auto &[payeeID, record] : report.Payees)
-                    c.out << payeeID << '\t' << record.Checked << '\n';
+                if (c.isSet(json))
+                    writeJson(report, result, c.out);
+                else
+                    writeLines(report, result, c.isSet(explain), c.out);
                 c.out.flush();
                 held.release();
 

@@ -2,7 +2,7 @@
 
 #include "Cli.h"
 #include "CliWorkspace.h"
-#include "FieldRuleTexts.h"
+#include "checks/RuleMessages.h"
 #include "JsonInput.h"
 #include "app/PayerMaintenance.h"
 
@@ -103,8 +103,8 @@ static int saveEntry(CliContext &c, CliWorkspace &workspace, const QString &key,
                                                      : maintenance.edit(key, texts, workspace.dialogs);
     for (int i = 0; i < PayerEntryFieldCount; ++i) {
         const auto field = PayerEntryField(i);
-        if (fieldFailed(result.findings, payerEntryFieldName(field)))
-            c.err << payerJsonKey(field) << ": " << payerFieldRule(field) << '\n';
+        if (const Finding *finding = firstFindingOf(result.findings, payerEntryFieldName(field)))
+            c.err << payerJsonKey(field) << ": " << finding->message << '\n';
     }
     if (result.outcome != Outcome::Done)
         return ExitRefused;

@@ -2,7 +2,7 @@
 
 #include "Cli.h"
 #include "CliWorkspace.h"
-#include "FieldRuleTexts.h"
+#include "checks/RuleMessages.h"
 #include "JsonInput.h"
 #include "app/SupplierDetails.h"
 
@@ -61,8 +61,8 @@ void writeFailingItems(const Findings &findings, QTextStream &err)
 {
     for (int i = 0; i < SupplierItemCount; ++i) {
         const auto item = SupplierItem(i);
-        if (fieldFailed(findings, supplierItemName(item)))
-            err << supplierItemName(item) << ": " << supplierFieldRule(item) << '\n';
+        if (const Finding *finding = firstFindingOf(findings, supplierItemName(item)))
+            err << supplierItemName(item) << ": " << finding->message << '\n';
     }
 }
 

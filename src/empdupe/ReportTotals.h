@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QList>
+#include <QString>
 
 namespace tallyfen {
 
@@ -25,7 +26,15 @@ struct ReportTotals
     qint64 busTax = 0;
     qint64 busRESC = 0;
 
+    // Payees with an added amount of 999999, the mark of an amount that could not be read on
+    // import, and the first of their IDs.
+    int placeholderPayees = 0;
+    QList<qint32> firstPlaceholderIDs;
+    static constexpr int shownPlaceholderIDs = 5;
+
     qint64 totalTax() const { return inbTax + etpTax + busTax; }
+    // What the Totals dialog says about those payees; empty when there are none.
+    QString placeholderNotice() const;
 };
 
 ReportTotals ShowReportTotals(const Report &report);

@@ -12,9 +12,9 @@ AddPayerDialog::AddPayerDialog(PayerMaintenance &maintenance, const Report &repo
     setWindowTitle(QStringLiteral("Payer List - Add a new Payer"));
 }
 
-PayerMaintenance::EntryResult AddPayerDialog::save(PayerTexts &texts)
+PayerMaintenance::EntryResult AddPayerDialog::save(PayerTexts &texts, UserDialogs &messages)
 {
-    return maintenance.add(texts, dialogs);
+    return maintenance.add(texts, messages);
 }
 
 } // namespace tallyfen

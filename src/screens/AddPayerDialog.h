@@ -16,7 +16,7 @@ public:
                    const QString &helpPage, QWidget *parent = nullptr);
 
 protected:
-    PayerMaintenance::EntryResult save(PayerTexts &texts) override;
+    PayerMaintenance::EntryResult save(PayerTexts &texts, UserDialogs &messages) override;
 };
 
 } // namespace tallyfen

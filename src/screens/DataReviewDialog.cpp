@@ -49,7 +49,10 @@ DataReviewDialog::DataReviewDialog(ReportDocument &document, const Preferences &
 
     connect(checkPayeeButton, &QPushButton::clicked, this, &DataReviewDialog::onCheckPayee);
     connect(list, &PayeeListPanel::rowOpened, this, &DataReviewDialog::onCheckPayee);
-    connect(checkAllButton, &QPushButton::clicked, this, [this] { actions->checkAll(); });
+    connect(checkAllButton, &QPushButton::clicked, this, [this] {
+        actions->checkAll();
+        list->selectFirstError();
+    });
     connect(helpButton, &QPushButton::clicked, this,
             [this] { openOnlineHelp(this->preferences.helpPage(), this->dialogs); });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -67,7 +70,8 @@ DataReviewDialog::DataReviewDialog(ReportDocument &document, const Preferences &
     layout->setColumnStretch(0, 1);
     resize(1000, 520);
 
-    setTabOrder(list->table(), checkPayeeButton);
+    setTabOrder(list->table(), list->errorsOnlyBox());
+    setTabOrder(list->errorsOnlyBox(), checkPayeeButton);
     setTabOrder(checkPayeeButton, checkAllButton);
     setTabOrder(checkAllButton, helpButton);
     setTabOrder(helpButton, closeButton);

@@ -11,9 +11,9 @@ EditPayerDialog::EditPayerDialog(PayerMaintenance &maintenance, const QString &k
     showTexts(PayerMaintenance::textsOf(entry));
 }
 
-PayerMaintenance::EntryResult EditPayerDialog::save(PayerTexts &texts)
+PayerMaintenance::EntryResult EditPayerDialog::save(PayerTexts &texts, UserDialogs &messages)
 {
-    return maintenance.edit(key, texts, dialogs);
+    return maintenance.edit(key, texts, messages);
 }
 
 } // namespace tallyfen

@@ -14,7 +14,7 @@ public:
                     UserDialogs &dialogs, const QString &helpPage, QWidget *parent = nullptr);
 
 protected:
-    PayerMaintenance::EntryResult save(PayerTexts &texts) override;
+    PayerMaintenance::EntryResult save(PayerTexts &texts, UserDialogs &messages) override;
 
 private:
     QString key;

@@ -1,6 +1,7 @@
 #include "EntryForm.h"
 
 #include "EntryMarker.h"
+#include "PlainToolTip.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -154,6 +155,7 @@ QWidget *EntryForm::buildInput(const EntryField &field, QWidget *parent, const Q
     }
     input->setObjectName(name);
     input->setToolTip(help);
+    helps.insert(name, help);
     input->setAccessibleName(accessible);
     inputs.insert(name, input);
     tabChain.append(input);
@@ -167,24 +169,87 @@ EntryMarker *EntryForm::addMarker(const QString &name, const QString &subject, Q
     return mark;
 }
 
-void EntryForm::showFindings(const Findings &findings) const
+const QColor EntryForm::errorTint(255, 210, 210);
+const QColor EntryForm::warningTint(255, 234, 200);
+
+void EntryForm::showFindings(const Findings &findings)
 {
     clearMarkers();
     for (const Finding &finding : findings) {
-        EntryMarker *mark = markers.value(QString::fromLatin1(finding.field));
+        const QString name = QString::fromLatin1(finding.field);
+        EntryMarker *mark = markers.value(name);
         if (!mark)
             continue;
         if (finding.isError())
             mark->showError(finding.message);
         else
             mark->showWarning(finding.message);
+        if (!inputs.contains(name))
+            continue;
+        Flag &flag = flags[name];
+        if (finding.isError() && !flag.error) {
+            flag.error = true;
+            flag.lines.clear();
+        }
+        if (finding.isError() == flag.error && !finding.message.isEmpty())
+            flag.lines.append((flag.error ? QStringLiteral("Error: ") : QStringLiteral("Warning: ")) +
+                              finding.message);
     }
+    for (auto flag = flags.cbegin(); flag != flags.cend(); ++flag)
+        showOnInput(flag.key(), inputs.value(flag.key()));
 }
 
-void EntryForm::clearMarkers() const
+void EntryForm::showOnInput(const QString &name, QWidget *input)
+{
+    const Flag &flag = flags.value(name);
+    const QString why = flag.lines.join(u'\n');
+    const QString help = helps.value(name);
+    input->setToolTip(plainToolTip(help.isEmpty() ? why : help + QStringLiteral("\n\n") + why));
+    input->setAccessibleDescription(why);
+    if (auto *combo = qobject_cast<QComboBox *>(input); combo && combo->lineEdit())
+        combo->lineEdit()->setAccessibleDescription(why);
+    QPalette tinted = input->palette();
+    tinted.setColor(QPalette::Base, flag.error ? errorTint : warningTint);
+    input->setPalette(tinted);
+}
+
+void EntryForm::clearMarkers()
 {
     for (EntryMarker *mark : markers)
         mark->clear();
+    for (auto flag = flags.cbegin(); flag != flags.cend(); ++flag) {
+        QWidget *input = inputs.value(flag.key());
+        input->setToolTip(helps.value(flag.key()));
+        input->setAccessibleDescription(QString());
+        if (auto *combo = qobject_cast<QComboBox *>(input); combo && combo->lineEdit())
+            combo->lineEdit()->setAccessibleDescription(QString());
+        input->setPalette(QPalette());
+    }
+    flags.clear();
+}
+
+bool EntryForm::focusFirstFlagged() const
+{
+    QWidget *firstWarning = nullptr;
+    for (const EntryField &field : table) {
+        for (const QString &name : field.inputNames()) {
+            const auto flag = flags.constFind(name);
+            QWidget *input = inputs.value(name);
+            if (flag == flags.cend() || !input || !input->isEnabled())
+                continue;
+            if (auto *edit = qobject_cast<QLineEdit *>(input); edit && edit->isReadOnly())
+                continue;
+            if (flag->error) {
+                input->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+            if (!firstWarning)
+                firstWarning = input;
+        }
+    }
+    if (firstWarning)
+        firstWarning->setFocus(Qt::OtherFocusReason);
+    return firstWarning != nullptr;
 }
 
 } // namespace tallyfen

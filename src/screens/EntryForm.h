@@ -37,17 +37,36 @@ public:
     EntryMarker *addMarker(const QString &name, const QString &subject, QWidget *parent);
 
     // Hides every marker, then marks each finding's field: errors "E", warnings and 999999
-    // amounts "W". Findings of a name without a marker are left to the screen.
-    void showFindings(const Findings &findings) const;
-    void clearMarkers() const;
+    // amounts "W". Findings of a name without a marker are left to the screen. The input itself
+    // is tinted and carries the messages after its help, in its tooltip and accessible
+    // description.
+    void showFindings(const Findings &findings);
+    void clearMarkers();
+    // Gives the keyboard focus to the first input, in table order, that a finding marked as an
+    // error, else as a warning; never to one that cannot be typed in. False when there is none.
+    bool focusFirstFlagged() const;
+
+    // The background of an input in error and of one with a warning.
+    static const QColor errorTint;
+    static const QColor warningTint;
 
 private:
     QWidget *buildGroup(const EntryGroup &group);
     QWidget *buildInput(const EntryField &field, QWidget *parent, const QString &name, const QString &help,
                         const QString &accessible, const QStringList &choices);
+    void showOnInput(const QString &name, QWidget *input);
+
+    // What the findings said about one input.
+    struct Flag
+    {
+        bool error = false;
+        QStringList lines;
+    };
 
     QList<EntryField> table;
     QHash<QString, QWidget *> inputs;
+    QHash<QString, QString> helps;
+    QHash<QString, Flag> flags;
     QHash<QString, EntryMarker *> markers;
     QHash<QString, QWidget *> groups;
     QWidgetList tabChain;

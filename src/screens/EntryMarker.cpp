@@ -1,5 +1,7 @@
 #include "EntryMarker.h"
 
+#include "PlainToolTip.h"
+
 namespace tallyfen {
 
 EntryMarker::EntryMarker(const QString &subject, QWidget *parent) : QLabel(parent), marked(subject)
@@ -31,6 +33,7 @@ void EntryMarker::showWarning(const QString &why)
 void EntryMarker::clear()
 {
     current = State::Clear;
+    reasons.clear();
     hide();
 }
 
@@ -42,15 +45,23 @@ void EntryMarker::setHelp(const QString &text)
 
 void EntryMarker::show(State state, const QString &why)
 {
+    // An error replaces the warnings shown before it.
+    if (state != current)
+        reasons.clear();
     current = state;
+    const QString reason = marked + QStringLiteral(": ") + why;
+    if (!why.isEmpty() && !reasons.contains(reason))
+        reasons.append(reason);
     const bool error = state == State::Error;
     setText(error ? QStringLiteral("E") : QStringLiteral("W"));
     setStyleSheet(error ? QStringLiteral("background: #ff0000; color: #000000;")
                         : QStringLiteral("background: #ff9900; color: #000000;"));
     const QString name = (error ? QStringLiteral("Error: ") : QStringLiteral("Warning: ")) + marked;
     setAccessibleName(name);
-    setAccessibleDescription(why);
-    setToolTip(!why.isEmpty() ? why : !help.isEmpty() ? help : name);
+    const QString allReasons = reasons.join(u'\n');
+    setAccessibleDescription(allReasons);
+    const QString tip = help.isEmpty() ? allReasons : allReasons.isEmpty() ? help : help + QStringLiteral("\n\n") + allReasons;
+    setToolTip(plainToolTip(tip.isEmpty() ? name : tip));
     setVisible(true);
 }
 

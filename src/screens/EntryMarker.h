@@ -6,7 +6,8 @@ namespace tallyfen {
 
 // The mark beside a field, or a group, that a rule found wrong: a red "E" for an error, an
 // orange "W" for a warning, hidden while it passes. Its accessible name says what failed
-// ("Error: ABN/WPN"), so a screen reader hears what the eye sees.
+// ("Error: ABN/WPN"), and its tooltip and accessible description why ("ABN/WPN: holds ...; must
+// be ..."), so a screen reader hears what the eye sees.
 class EntryMarker : public QLabel
 {
     Q_OBJECT
@@ -17,9 +18,10 @@ public:
     // subject names what is marked, as its label reads without the colon.
     explicit EntryMarker(const QString &subject, QWidget *parent = nullptr);
 
-    // why, when given, is the tooltip and accessible description; otherwise the help set below.
+    // why, when given, joins the reasons of the tooltip and accessible description, after the
+    // help set below; without any, the tooltip is the help.
     void showError(const QString &why = {});
-    // An error already shown on the same marker wins over a warning.
+    // An error already shown on the same marker wins over a warning and its reasons.
     void showWarning(const QString &why = {});
     void clear();
 
@@ -34,6 +36,7 @@ private:
 
     QString marked;
     QString help;
+    QStringList reasons;
     State current = State::Clear;
 };
 

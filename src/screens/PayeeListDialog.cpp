@@ -80,7 +80,10 @@ PayeeListDialog::PayeeListDialog(ReportDocument &document, const Preferences &pr
         onEdit();
     });
     connect(deleteButton, &QPushButton::clicked, this, [this] { actions->deleteTicked(); });
-    connect(checkAllButton, &QPushButton::clicked, this, [this] { actions->checkAll(); });
+    connect(checkAllButton, &QPushButton::clicked, this, [this] {
+        actions->checkAll();
+        list->selectFirstError();
+    });
     connect(unCheckAllButton, &QPushButton::clicked, this, [this] { actions->unCheckAll(); });
     connect(allBox, &QCheckBox::clicked, this, [this](bool ticked) { list->model().setAllTicked(ticked); });
     connect(empdupeOnlyBox, &QCheckBox::clicked, this,
@@ -119,7 +122,8 @@ PayeeListDialog::PayeeListDialog(ReportDocument &document, const Preferences &pr
 
     // Reading order: the list and its boxes, then the commands from the top.
     setTabOrder(allBox, list->table());
-    setTabOrder(list->table(), empdupeOnlyBox);
+    setTabOrder(list->table(), list->errorsOnlyBox());
+    setTabOrder(list->errorsOnlyBox(), empdupeOnlyBox);
     QWidget *previous = empdupeOnlyBox;
     for (QPushButton *command :
          {addButton, editButton, deleteButton, checkAllButton, unCheckAllButton, totalsButton, singleButton,

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QLineEdit;
 class QTableView;
 
@@ -14,8 +15,9 @@ class Report;
 class UserDialogs;
 
 // The list of payees shared by the Payee List and the Payee Data Review: the table with its
-// tick boxes and sortable headings, and the "Count" and "Checked" boxes below it. Space ticks
-// the current row; Enter or a double click opens it.
+// tick boxes and sortable headings, and the "Count" and "Checked" boxes and "Show only payees
+// with errors" below it. Space ticks the current row; Enter or a double click opens it; F8 and
+// Shift+F8 select the next and the previous payee in error.
 class PayeeListPanel : public QWidget
 {
     Q_OBJECT
@@ -26,8 +28,13 @@ public:
 
     PayeeListModel &model() { return rows; }
     QTableView *table() const { return view; }
+    QCheckBox *errorsOnlyBox() const { return errorsOnly; }
     // The highlighted row, or -1.
     int highlightedRow() const;
+    // Selects the next (or previous) payee in error after the highlighted row and scrolls to it.
+    void goToError(bool forward);
+    // Selects the first payee in error from the top, as after Check All.
+    void selectFirstError();
     // Fills the list afresh; the first fill of a dialog also gives the loading notice once.
     void refill();
     void showLoadingNotice();
@@ -40,6 +47,8 @@ protected:
 
 private:
     void showCountsAndOrder();
+    // Selects the row and scrolls to it; nothing for -1.
+    void showRow(int row);
 
     Report &report;
     PayeeListSort &sort;
@@ -48,6 +57,7 @@ private:
     QTableView *view;
     QLineEdit *countBox;
     QLineEdit *checkedBox;
+    QCheckBox *errorsOnly;
 };
 
 } // namespace tallyfen

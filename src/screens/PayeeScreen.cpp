@@ -5,6 +5,7 @@
 #include "EntryForm.h"
 #include "EntryMarker.h"
 #include "app/PayeeEditing.h"
+#include "common/SilentDialogs.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -59,6 +60,14 @@ PayeeScreen::PayeeScreen(PayeeEditing &editing, const QList<EntryGroup> &fields,
     layout->addWidget(markerRow);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Check All found this payee wrong: show where before the user has to ask with Save.
+    if (!editing.isNew() && editing.record().Checked == u"Error") {
+        SilentDialogs quiet;
+        showVerdict(editing.check(editing.typedEntry(EntryBinding(*entryForm).gather()),
+                                  ignoreWarnings->isChecked(), quiet));
+        entryForm->focusFirstFlagged();
+    }
 }
 
 QWidget *PayeeScreen::buildMarkerRow(const QString &ignoreWarningsHelp)
@@ -106,7 +115,16 @@ void PayeeScreen::save()
 {
     const PayeeEntry typed = editing.typedEntry(EntryBinding(*entryForm).gather());
     const PayeeEditing::Verdict verdict = editing.check(typed, ignoreWarnings->isChecked(), dialogs);
+    // The markers stand before any message about them appears.
+    showVerdict(verdict);
+    if (editing.store(verdict, dialogs))
+        accept();
+    else
+        entryForm->focusFirstFlagged();
+}
 
+void PayeeScreen::showVerdict(const PayeeEditing::Verdict &verdict)
+{
     entryForm->showFindings(verdict.check.findings);
     bool invalidAmount = false;
     for (const Finding &finding : verdict.check.findings)
@@ -114,16 +132,11 @@ void PayeeScreen::save()
     if (invalidAmount)
         invalidAmountMarker->showWarning();
     invalidAmountLabel->setVisible(invalidAmount);
-    // The message was shown in its box; the marker keeps it for a screen reader, its own tooltip
-    // for the eye.
-    amountValidationMarker->setToolTip(amountValidationHelp);
     amountValidationLabel->setVisible(amountValidationMarker->state() != EntryMarker::State::Clear);
-    ignoreWarnings->setVisible(verdict.showIgnoreWarnings);
+    // Warnings accepted before stay in sight with their box ticked.
+    ignoreWarnings->setVisible(verdict.showIgnoreWarnings || ignoreWarnings->isChecked());
     if (verdict.showIgnoreWarnings)
         ignoreWarningsMarker->showWarning();
-
-    if (editing.store(verdict, dialogs))
-        accept();
 }
 
 } // namespace tallyfen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EntryField.h"
+#include "app/PayeeEditing.h"
 
 #include <QDialog>
 
@@ -12,13 +13,13 @@ namespace tallyfen {
 
 class EntryForm;
 class EntryMarker;
-class PayeeEditing;
 class UserDialogs;
 
 // What the INB, ETP and BUS payee screens share: the form laid out from the type's field table,
 // the markers of the amounts and of "Ignore Warnings", the Help, Save and Close buttons, and
-// Save, which hands the typed payee to PayeeEditing and shows what its rules found. Close and
-// Esc leave the Report untouched.
+// Save, which hands the typed payee to PayeeEditing and shows what its rules found. A payee that
+// Check All marked "Error" opens with its markers shown. The focus goes to the first field in
+// error on opening and after a refused Save. Close and Esc leave the Report untouched.
 class PayeeScreen : public QDialog
 {
     Q_OBJECT
@@ -43,6 +44,8 @@ public:
 
 private:
     QWidget *buildMarkerRow(const QString &ignoreWarningsHelp);
+    // Marks the fields, the amount labels and "Ignore Warnings" as the verdict says.
+    void showVerdict(const PayeeEditing::Verdict &verdict);
 
     PayeeEditing &editing;
     UserDialogs &dialogs;

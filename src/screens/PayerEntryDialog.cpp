@@ -2,6 +2,7 @@
 
 #include "DialogButtonRow.h"
 #include "EntryForm.h"
+#include "common/HeldMessages.h"
 #include "PayerFields.h"
 
 #include <QPushButton>
@@ -42,9 +43,12 @@ void PayerEntryDialog::accept()
 {
     entryForm->clearMarkers();
     PayerTexts texts = payerTexts(EntryBinding(*entryForm).gather());
-    const PayerMaintenance::EntryResult result = save(texts);
+    HeldMessages held(dialogs);
+    const PayerMaintenance::EntryResult result = save(texts, held);
     showTexts(texts);
     entryForm->showFindings(result.findings);
+    entryForm->focusFirstFlagged();
+    held.release();
     // A list that could not be written still holds the entry, so the screen has done its part.
     if (result.outcome != Outcome::Refused)
         QDialog::accept();

@@ -9,7 +9,8 @@ namespace tallyfen {
 class EntryForm;
 
 // What the Add and Edit Payer screens share: the Payer's fields, Help, Cancel and Save. Save
-// tidies the fields, marks the failing ones and stays open until the Payer List takes the entry.
+// tidies the fields, marks the failing ones before any message about them, puts the focus on the
+// first, and stays open until the Payer List takes the entry.
 class PayerEntryDialog : public QDialog
 {
     Q_OBJECT
@@ -26,7 +27,8 @@ protected:
     PayerEntryDialog(PayerMaintenance &maintenance, UserDialogs &dialogs, const QString &helpPage,
                      bool offerOriginalEmpdupe, QWidget *parent);
 
-    virtual PayerMaintenance::EntryResult save(PayerTexts &texts) = 0;
+    // Adds or edits the entry; messages hears what the user is told.
+    virtual PayerMaintenance::EntryResult save(PayerTexts &texts, UserDialogs &messages) = 0;
     void showTexts(const PayerTexts &texts);
 
     PayerMaintenance &maintenance;

@@ -3,6 +3,7 @@
 #include "DialogButtonRow.h"
 #include "EntryBinding.h"
 #include "EntryForm.h"
+#include "common/HeldMessages.h"
 #include "PayerFields.h"
 #include "model/Report.h"
 
@@ -137,7 +138,9 @@ SupplierDialog::SupplierDialog(Report &report, QSettings &store, UserDialogs &di
     connect(setDefault, &QPushButton::clicked, this, [this] {
         entryForm->clearMarkers();
         SupplierTexts texts = shownTexts();
-        showResult(texts, this->details.setAsDefault(texts, this->dialogs));
+        HeldMessages held(this->dialogs);
+        showResult(texts, this->details.setAsDefault(texts, held));
+        held.release();
     });
     connect(close, &QPushButton::clicked, this, &SupplierDialog::reject);
     connect(update, &QPushButton::clicked, this, &SupplierDialog::accept);
@@ -166,6 +169,7 @@ bool SupplierDialog::showResult(const SupplierTexts &texts, const SupplierDetail
 {
     showTexts(texts);
     entryForm->showFindings(result.findings);
+    entryForm->focusFirstFlagged();
     return result.outcome == Outcome::Done;
 }
 
@@ -173,7 +177,11 @@ void SupplierDialog::accept()
 {
     entryForm->clearMarkers();
     SupplierTexts texts = shownTexts();
-    if (showResult(texts, details.update(texts, dialogs)))
+    // The marks stand before the message about them appears.
+    HeldMessages held(dialogs);
+    const bool updated = showResult(texts, details.update(texts, held));
+    held.release();
+    if (updated)
         QDialog::accept();
 }
 
@@ -186,10 +194,15 @@ void SupplierDialog::reject()
 {
     entryForm->clearMarkers();
     SupplierTexts texts = shownTexts();
-    const SupplierDetails::Result result = details.close(texts, dialogs);
-    if (result.outcome == Outcome::Cancelled)
+    HeldMessages held(dialogs);
+    const SupplierDetails::Result result = details.close(texts, held);
+    if (result.outcome == Outcome::Cancelled) {
+        held.release();
         return;
-    if (!showResult(texts, result))
+    }
+    const bool closed = showResult(texts, result);
+    held.release();
+    if (!closed)
         return;
     QDialog::reject();
 }

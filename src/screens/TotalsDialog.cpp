@@ -88,6 +88,14 @@ TotalsDialog::TotalsDialog(const Report &report, QWidget *parent) : QDialog(pare
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(title);
     layout->addLayout(grid);
+    if (const QString notice = totals.placeholderNotice(); !notice.isEmpty()) {
+        auto *placeholders = new QLabel(notice, this);
+        placeholders->setObjectName(QStringLiteral("placeholderNotice"));
+        placeholders->setTextFormat(Qt::PlainText);
+        placeholders->setWordWrap(true);
+        placeholders->setStyleSheet(QStringLiteral("color: #c00000;"));
+        layout->addWidget(placeholders);
+    }
     layout->addWidget(
         new QLabel(QStringLiteral("Note: Some fields are not shown here, eg  CDEP, Lump Sums etc"), this));
     layout->addWidget(buttons);

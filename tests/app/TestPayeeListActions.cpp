@@ -116,7 +116,8 @@ void TestPayeeListActions::checkAllListsErrorsFirst()
         list.dialogs.messages(),
         QStringList{QStringLiteral("Completed - Errors were detected.\n\nPayee List has been sorted by "
                                    "the Checked column to move all Payees that need to be Updated to the "
-                                   "top of the List for easy identification.")});
+                                   "top of the List for easy identification.\n\nPayees in error: 1. "
+                                   "Payees with warnings only: 1.")});
     QCOMPARE(list.column(6), (QStringList{"Error", "Yes", "Yes"}));
     QCOMPARE(list.model.payeeIDAt(0), 2);
     QCOMPARE(list.report.CheckedCount(), 2);

@@ -17,6 +17,14 @@ const QString errorsMessage =
                    "need to be Updated to the top of the List for easy identification.");
 const QString noErrorsMessage = QStringLiteral("Completed - there were no errors.");
 
+// The closing message after errors, with the number of payees in error and of those whose
+// findings are all warnings.
+QString errorsMessageWith(int errors, int warningsOnly)
+{
+    return errorsMessage +
+           QStringLiteral("\n\nPayees in error: %1. Payees with warnings only: %2.").arg(errors).arg(warningsOnly);
+}
+
 Report reportOf(int year, std::initializer_list<Payee> payees)
 {
     Report report;
@@ -55,7 +63,10 @@ private Q_SLOTS:
         QCOMPARE(report.Payees.find(1)->Checked, QStringLiteral("Yes"));
         QCOMPARE(report.Payees.find(2)->Checked, QStringLiteral("Error"));
         QCOMPARE(report.Payees.find(3)->Checked, QStringLiteral("Yes"));
-        QCOMPARE(dialogs.messages(), QStringList{errorsMessage});
+        QCOMPARE(dialogs.messages(), QStringList{errorsMessageWith(1, 1)});
+        QCOMPARE(result.warningsOnlyCount, 1);
+        QCOMPARE(result.findings.keys(), QList<qint32>{2});
+        QCOMPARE(report.Payees.find(2)->Surname, QStringLiteral("X"));
         QCOMPARE(sort.column(), PayeeListSort::CheckedColumn);
         QVERIFY(sort.ascending());
         QCOMPARE(report.PayeeCount(), 3);
@@ -68,16 +79,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ignoreWarnings");
         QTest::addColumn<int>("gross");
         QTest::addColumn<QString>("checked");
-        QTest::newRow("warning, not accepted") << "" << 5 << "Error";
-        QTest::newRow("warning, accepted") << "Yes" << 5 << "Yes";
-        QTest::newRow("warning, other text") << "yes" << 5 << "Error";
-        QTest::newRow("999999, accepted") << "Yes" << 999999 << "Error";
+        QTest::addColumn<QString>("closing");
+        const QString acceptedWarnings =
+            noErrorsMessage + QStringLiteral("\n\nPayees in error: 0. Payees with warnings only: 1.");
+        QTest::newRow("warning, not accepted") << "" << 5 << "Error" << errorsMessageWith(1, 1);
+        QTest::newRow("warning, accepted") << "Yes" << 5 << "Yes" << acceptedWarnings;
+        QTest::newRow("warning, other text") << "yes" << 5 << "Error" << errorsMessageWith(1, 1);
+        QTest::newRow("999999, accepted") << "Yes" << 999999 << "Error" << errorsMessageWith(1, 0);
     }
     void acceptedWarningsPassButNot999999()
     {
         QFETCH(QString, ignoreWarnings);
         QFETCH(int, gross);
         QFETCH(QString, checked);
+        QFETCH(QString, closing);
         Payee payee = sampleInb(2022);
         payee.Surname = QStringLiteral("X");
         payee.TaxWithheld = 5;
@@ -89,7 +104,7 @@ private Q_SLOTS:
         CheckAll(report, dialogs, sort);
         QCOMPARE(report.Payees.find(1)->Checked, checked);
         QCOMPARE(report.Payees.find(1)->IgnoreWarnings, ignoreWarnings);
-        QCOMPARE(dialogs.messages(), QStringList{checked == u"Yes" ? noErrorsMessage : errorsMessage});
+        QCOMPARE(dialogs.messages(), QStringList{closing});
     }
 
     void failureChangesOnlyChecked()
@@ -129,7 +144,9 @@ private Q_SLOTS:
         ScriptedDialogs dialogs;
         PayeeListSort sort;
         QCOMPARE(CheckAll(report, dialogs, sort).ErrorCount, 0);
-        QCOMPARE(dialogs.messages(), QStringList{noErrorsMessage});
+        // The year of birth 0085 is a warning, accepted with Ignore Warnings.
+        QCOMPARE(dialogs.messages(),
+                 QStringList{noErrorsMessage + QStringLiteral("\n\nPayees in error: 0. Payees with warnings only: 1.")});
 
         Payee expected = inb;
         expected.FirstName = QStringLiteral("Jo Anne");
@@ -176,7 +193,7 @@ private Q_SLOTS:
         QCOMPARE(report.Payees.find(7)->Surname, odd.Surname);
         QCOMPARE(dialogs.messages(),
                  (QStringList{QStringLiteral("Invalid Payee Type - Please contact Ostrel about this error."),
-                              errorsMessage}));
+                              errorsMessageWith(1, 0)}));
     }
 
     void nothingToCheck()
@@ -209,7 +226,7 @@ private Q_SLOTS:
         ScriptedDialogs dialogs;
         PayeeListSort sort;
         QCOMPARE(CheckAll(report, dialogs, sort).ErrorCount, 1);
-        QCOMPARE(dialogs.messages(), QStringList{errorsMessage});
+        QCOMPARE(dialogs.messages(), QStringList{errorsMessageWith(1, 0)});
     }
 };
 

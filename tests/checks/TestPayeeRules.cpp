@@ -522,11 +522,13 @@ private Q_SLOTS:
         const PayeeCheck check =
             checkInbPayee({record, {}}, {CheckContext::Form::Screen, 2022, false, nullptr});
         QCOMPARE(check.findings.size(), 1);
-        QCOMPARE(
-            check.findings.first().message,
+        const QString message =
             QStringLiteral("Payment Summary should not include only Lump Sum D, there should be at least one "
                            "Taxable or Reportable field. This will be accepted by the ATO, however a Warning "
-                           "will be generated.\n\nEnsure the figures are correct."));
+                           "will be generated.");
+        QCOMPARE(check.findings.first().message, message);
+        // The box of the payee screen asks for a second look.
+        QCOMPARE(check.findings.first().notice, message + QStringLiteral("\n\nEnsure the figures are correct."));
         QCOMPARE(check.warningCount(), 1);
         QCOMPARE(check.errorCount(), 0);
     }

@@ -519,8 +519,8 @@ void TestCli::payersAddEditRemove()
     QCOMPARE(invalid.code, 3);
     QVERIFY2(invalid.err.startsWith(QStringLiteral(
                  "Please correct all fields marked with an 'E' and press Save again.\n"
-                 "LegalName: required; letters, digits, spaces and signs, but no full stop or "
-                 "double quote\nBranch: required; 3 digits, 000 only with a WPN\nAddressLine1: ")),
+                 "LegalName: is empty; it is required\n"
+                 "Branch: holds \"1\"; must be 3 digits such as 001, 000 only with a WPN\nAddressLine1: ")),
              qPrintable(invalid.err));
     QVERIFY(!invalid.err.contains(QStringLiteral("\nABN:")));
     QVERIFY(cli({"payers", "list"}).out.isEmpty());
@@ -576,11 +576,12 @@ void TestCli::setSupplierFromAFileOrThePayer()
     const CliRun invalid = cli({"set-supplier", path("b.tlyf"), "--file", path("bad.json")});
     QCOMPARE(invalid.code, 3);
     QVERIFY2(invalid.err.startsWith(QStringLiteral(
-                 "The Supplier was not set; these fields fail:\nSupplierName: required; letters, digits, "
-                 "spaces and signs, but no full stop or double quote\nSupplierABN: ")),
+                 "The Supplier was not set; these fields fail:\nSupplierName: holds \"BUREAU.\", whose "
+                 "character \".\" at position 7 is not allowed; letters, digits, spaces and most signs are "
+                 "allowed, but no full stop, double quote or accented letter\nSupplierABN: ")),
              qPrintable(invalid.err));
     QVERIFY(invalid.err.contains(QStringLiteral(
-        "\nSupplierPostalState: one of ACT, NSW, NT, QLD, SA, TAS, VIC, WA, OTH; OTH exactly when")));
+        "\nSupplierPostalState: holds \"XX\"; must be one of ACT, NSW, NT, QLD, SA, TAS, VIC, WA, OTH\n")));
     writeAll(path("typo.json"), R"({"SupplierNmae": "BUREAU"})");
     const CliRun typo = cli({"set-supplier", path("b.tlyf"), "--file", path("typo.json")});
     QCOMPARE(typo.code, 3);

@@ -313,7 +313,8 @@ void TestEntryForm::markersShowWhatFailed()
     form.showFindings({{"DobYear", Finding::Severity::Warning, QStringLiteral("Born before 1900")}});
     QVERIFY(!surname->isVisible());
     QCOMPARE(dob->state(), EntryMarker::State::Warning);
-    QCOMPARE(dob->toolTip(), QStringLiteral("Born before 1900"));
+    QCOMPARE(dob->toolTip(), QStringLiteral("Date of Birth: Born before 1900"));
+    QCOMPARE(dob->accessibleDescription(), QStringLiteral("Date of Birth: Born before 1900"));
     form.clearMarkers();
     QVERIFY(!dob->isVisible());
 }

@@ -1,5 +1,6 @@
 #include "DialogSteps.h"
 #include "PayeeScreenDriver.h"
+#include "app/PayeeListModel.h"
 #include "app/Preferences.h"
 #include "app/ReportDocument.h"
 #include "checks/PayeeListSort.h"
@@ -11,6 +12,7 @@
 #include "screens/PayeeListDialog.h"
 #include "screens/PayeeListPanel.h"
 #include "screens/PayeeScreen.h"
+#include "screens/TotalsDialog.h"
 #include "support/ListPayees.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
@@ -22,6 +24,8 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -155,7 +159,8 @@ private Q_SLOTS:
         for (int column = 0; column < model->columnCount(); ++column)
             headings.append(model->headerData(column, Qt::Horizontal).toString());
         QCOMPARE(headings,
-                 (QStringList{"Payee ID", "Emp No", "Type", "Surname", "Given Name", "TFN/ABN", "Checked"}));
+                 (QStringList{"Payee ID", "Emp No", "Type", "Surname", "Given Name", "TFN/ABN", "Checked",
+                              "Problem"}));
         QCOMPARE(list.panel()->table()->accessibleName(), QStringLiteral("Payees"));
         QCOMPARE(list.findChild<QLineEdit *>("count")->accessibleName(), QStringLiteral("Count"));
         QCOMPARE(list.findChild<QLineEdit *>("count")->toolTip(),
@@ -183,11 +188,83 @@ private Q_SLOTS:
                  QStringList{
                      "Completed - Errors were detected.\n\nPayee List has been sorted by the Checked column "
                      "to move all Payees that need to be Updated to the top of the List for easy "
-                     "identification."});
+                     "identification.\n\nPayees in error: 1. Payees with warnings only: 1."});
         QCOMPARE(column(list.panel(), 6), (QStringList{"Error", "Yes", "Yes"}));
         QCOMPARE(column(list.panel(), 3).first(), QStringLiteral("S"));
+        // The payee in error is the one selected, and the list says why it failed.
+        QCOMPARE(list.panel()->highlightedRow(), 0);
+        QCOMPARE(column(list.panel(), PayeeListModel::ProblemColumn),
+                 (QStringList{"Surname: holds \"S\", a single letter; a surname is rarely that short", "", ""}));
         QCOMPARE(box(&list, "checked"), QStringLiteral("2"));
         QCOMPARE(list.panel()->table()->horizontalHeader()->sortIndicatorSection(), 6);
+    }
+
+    // Without opening a payee the user reads why it fails: the first error, the count of the
+    // others, and all of them in the tooltip. The column sorts like the others.
+    void problemColumnExplainsEachPayee()
+    {
+        Payee noSuburb = goodInb(2, QStringLiteral("Brown"));
+        noSuburb.Suburb.clear();
+        noSuburb.Postcode = 0;
+        noSuburb.Checked = QStringLiteral("Error");
+        Payee oneLetter = goodInb(3, QStringLiteral("Z"));
+        oneLetter.IgnoreWarnings = QStringLiteral("Yes");
+        oneLetter.Checked = QStringLiteral("Yes");
+        Lists lists{goodInb(1, QStringLiteral("Smith")), noSuburb, oneLetter};
+        DataReviewDialog review(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        review.show();
+        const QAbstractItemModel *model = review.panel()->table()->model();
+        QCOMPARE(model->headerData(PayeeListModel::ProblemColumn, Qt::Horizontal).toString(),
+                 QStringLiteral("Problem"));
+        QCOMPARE(column(review.panel(), PayeeListModel::ProblemColumn),
+                 (QStringList{"", "Suburb: is empty; it is required (+1 more)",
+                              "Surname: holds \"Z\", a single letter; a surname is rarely that short"}));
+        const QString tip = model->index(1, PayeeListModel::ProblemColumn).data(Qt::ToolTipRole).toString();
+        QVERIFY2(tip.contains(QStringLiteral("Error - Suburb: is empty; it is required")), qPrintable(tip));
+        QVERIFY2(tip.contains(QStringLiteral("Error - Postcode: is empty or 0")), qPrintable(tip));
+        // "Error" is told by an icon as well as its colourless text; so is a problem.
+        QVERIFY(!model->index(1, PayeeListSort::CheckedColumn).data(Qt::DecorationRole).value<QIcon>().isNull());
+        QVERIFY(model->index(0, PayeeListSort::CheckedColumn).data(Qt::DecorationRole).isNull());
+        QVERIFY(!model->index(2, PayeeListModel::ProblemColumn).data(Qt::DecorationRole).value<QIcon>().isNull());
+
+        clickHeading(review.panel(), PayeeListModel::ProblemColumn);
+        QCOMPARE(column(review.panel(), 0), (QStringList{"1", "2", "3"}));
+        clickHeading(review.panel(), PayeeListModel::ProblemColumn);
+        QCOMPARE(column(review.panel(), 0), (QStringList{"3", "2", "1"}));
+    }
+
+    // F8 and Shift+F8 go round the payees in error; the box lists only them, the counts stay.
+    void errorsOnlyAndTheNextErrorKeys()
+    {
+        Lists lists{payee(1, "INB", "A", "Yes"), payee(2, "INB", "B", "Error"), payee(3, "ETP", "C", "No"),
+                    payee(4, "BUS", "D", "Error"), payee(5, "INB", "E", "Yes")};
+        PayeeListDialog list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowActive(&list));
+        QTableView *table = list.panel()->table();
+        table->setFocus();
+        QList<int> visited;
+        for (int press = 0; press < 3; ++press) {
+            QTest::keyClick(table, Qt::Key_F8);
+            visited.append(list.panel()->highlightedRow());
+        }
+        QTest::keyClick(table, Qt::Key_F8, Qt::ShiftModifier);
+        visited.append(list.panel()->highlightedRow());
+        QCOMPARE(visited, (QList<int>{1, 3, 1, 3}));
+        QVERIFY(list.panel()->errorsOnlyBox()->toolTip().contains(QStringLiteral("Shift+F8")));
+
+        QCheckBox *errorsOnly = list.panel()->errorsOnlyBox();
+        QCOMPARE(errorsOnly->text(), QStringLiteral("Show only payees with errors"));
+        QTest::keyClick(table, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), errorsOnly);
+        QTest::keyClick(errorsOnly, Qt::Key_Space);
+        QVERIFY(errorsOnly->isChecked());
+        QCOMPARE(column(list.panel(), 0), (QStringList{"2", "4"}));
+        QCOMPARE(list.panel()->highlightedRow(), 0);
+        QCOMPARE(box(&list, "count"), QStringLiteral("5"));
+        QTest::keyClick(errorsOnly, Qt::Key_Space);
+        QCOMPARE(column(list.panel(), 0), (QStringList{"1", "2", "3", "4", "5"}));
+        QVERIFY(lists.dialogs.shown.isEmpty());
     }
 
     void unCheckAllThenDataReview()
@@ -467,6 +544,35 @@ private Q_SLOTS:
             totals->reject();
         });
         QTest::mouseClick(list.totalsButton, Qt::LeftButton);
+    }
+
+    // An amount that could not be read on import is not added silently: the dialog names how
+    // many payees hold one and the first of them. An unread amount the totals do not add is left
+    // out of the count.
+    void totalsTellOfUnreadAmounts()
+    {
+        Report report;
+        for (qint32 id = 1; id <= 7; ++id) {
+            Payee record = payee(id * 10, id % 2 ? QStringLiteral("INB") : QStringLiteral("BUS"), "A");
+            record.Gross = id == 7 ? 100 : 999999;
+            record.CDEP = id == 7 ? 999999 : 0;
+            report.Payees.store(record);
+        }
+        Payee etp = payee(5, QStringLiteral("ETP"), "B");
+        etp.EtpTaxFreeComponent = 999999;
+        report.Payees.store(etp);
+        TotalsDialog totals(report);
+        auto *notice = totals.findChild<QLabel *>(QStringLiteral("placeholderNotice"));
+        QVERIFY(notice);
+        QCOMPARE(notice->text(),
+                 QStringLiteral("These totals include the amount 999999, the mark of an amount that could not "
+                                "be read on import, for 7 Payee(s) (Payee ID 5, 10, 20, 30, 40 and 2 more). "
+                                "Correct those amounts before you rely on the totals."));
+
+        Report clean;
+        clean.Payees.store(payee(1, QStringLiteral("INB"), "A"));
+        TotalsDialog plain(clean);
+        QVERIFY(!plain.findChild<QLabel *>(QStringLiteral("placeholderNotice")));
     }
 
     void exportWithoutAType()
