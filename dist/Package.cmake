@@ -1,6 +1,7 @@
 # cmake --build build --target package makes tallyfen_<version>_<arch>.deb from the install rules.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tallyfen)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Ostrel)
 set(CPACK_PACKAGE_CONTACT "Ostrel <support@ostrel.com.au>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "PAYG withholding payment summary annual report for the ATO")

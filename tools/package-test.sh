@@ -18,10 +18,11 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+rm -f build/tallyfen_*.deb
 cmake --build build -j2 --target package
 deb=$(ls build/tallyfen_*.deb)
 echo "== $deb: $(du -k "$deb" | cut -f1) KiB"
-dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
+dpkg-deb --field "$deb" Package Version Architecture Depends Installed-Size
 
 # Errors fail the run; warnings are shown for whoever reads the log.
 lintian --fail-on error --no-tag-display-limit "$deb"
@@ -65,6 +66,7 @@ examples=/usr/share/tallyfen/guide/examples
   tallyfen-cli import acme.tlyf --type BUS $examples/bus.txt
   tallyfen-cli check acme.tlyf --save
   tallyfen-cli generate acme.tlyf --summary summary.txt
+  mkdir pdf  # the folder must exist, as in the desktop program
   tallyfen-cli payment-summaries acme.tlyf --folder pdf
   test -s EMPDUPE.A01 && test -s summary.txt
   test "$(ls pdf/*.pdf | wc -l)" -eq 7
