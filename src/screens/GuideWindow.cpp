@@ -1,8 +1,9 @@
 #include "GuideWindow.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QHBoxLayout>
-#include <QHeaderView>
+#include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,12 +13,15 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace tallyfen {
+
+static constexpr int pictureWidth = 560;
 
 GuideWindow::GuideWindow(Guide guide, QWidget *parent)
     : QWidget(parent, Qt::Window), guide(std::move(guide)), backButton(new QToolButton(this)),
@@ -149,17 +153,36 @@ void GuideWindow::showChapter(const QString &file)
         return;
     chapter = file;
     browser->setMarkdown(guide.chapterText(file));
-    // Markdown headings carry no anchors of their own: give each the id the guide links to.
     QTextDocument *document = browser->document();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        if (block.blockFormat().headingLevel() == 0 || block.text().isEmpty())
+        if (block.blockFormat().headingLevel() > 0 && !block.text().isEmpty()) {
+            // Markdown headings carry no anchors of their own: give each the id the guide links to.
+            QTextCursor cursor(block);
+            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            QTextCharFormat anchor;
+            anchor.setAnchor(true);
+            anchor.setAnchorNames({Guide::anchorOf(block.text())});
+            cursor.mergeCharFormat(anchor);
             continue;
-        QTextCursor cursor(block);
-        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        QTextCharFormat anchor;
-        anchor.setAnchor(true);
-        anchor.setAnchorNames({Guide::anchorOf(block.text())});
-        cursor.mergeCharFormat(anchor);
+        }
+        // Pictures of the larger screens are shown narrower, so that the text beside them needs no
+        // sideways scrolling; the height follows the width.
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextImageFormat picture = fragment.fragment().charFormat().toImageFormat();
+            if (!picture.isValid())
+                continue;
+            const QImage image(QDir(guide.folder()).filePath(picture.name()));
+            if (image.width() <= pictureWidth)
+                continue;
+            QTextImageFormat narrower = picture;
+            narrower.setWidth(pictureWidth);
+            narrower.setHeight(double(image.height()) * pictureWidth / image.width());
+            QTextCursor cursor(document);
+            cursor.setPosition(fragment.fragment().position());
+            cursor.setPosition(fragment.fragment().position() + fragment.fragment().length(),
+                               QTextCursor::KeepAnchor);
+            cursor.setCharFormat(narrower);
+        }
     }
 }
 
