@@ -14,6 +14,9 @@ class UserDialogs;
 // pressed on. The maker's web page (the "Help Page" preference) stands in only where the guide
 // is not installed.
 
+// The section that explains the messages that say "See Help".
+inline const QString seeHelpSection = QStringLiteral("messages-that-say-see-help");
+
 // The guide section of every screen that has a Help button, by the screen's class name.
 const QMap<QString, QString> &screenHelpSections();
 

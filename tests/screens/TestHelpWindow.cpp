@@ -24,6 +24,7 @@
 #include "screens/PayeeScreens.h"
 #include "screens/PayerDialog.h"
 #include "screens/PayerListDialog.h"
+#include "screens/QtDialogs.h"
 #include "screens/ScreenHelp.h"
 #include "screens/SupplierDialog.h"
 #include "screens/YearDialog.h"
@@ -35,6 +36,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -169,6 +171,32 @@ private Q_SLOTS:
             QVERIFY2(!seen.contains(section), qPrintable(section + QStringLiteral(" serves two screens")));
             seen.append(section);
         }
+        QVERIFY(guide.section(seeHelpSection));
+    }
+
+    void messagesThatSaySeeHelpOfferIt()
+    {
+        QWidget window;
+        window.show();
+        QtDialogs dialogs(&window);
+        whenDialogShows([](QDialog *box) {
+            auto *message = qobject_cast<QMessageBox *>(box);
+            QVERIFY(message && message->button(QMessageBox::Help));
+            QTest::mouseClick(message->button(QMessageBox::Help), Qt::LeftButton);
+        });
+        dialogs.showMessage(QStringLiteral("No Payee data imported. See Help for assistance."),
+                            UserDialogs::Icon::Exclamation);
+        QVERIFY(guideOver(&window));
+        QCOMPARE(guideOver(&window)->currentSection(), seeHelpSection);
+
+        // Every other message keeps its single OK.
+        whenDialogShows([](QDialog *box) {
+            auto *message = qobject_cast<QMessageBox *>(box);
+            QVERIFY(message);
+            QCOMPARE(message->buttons().size(), 1);
+            QTest::mouseClick(message->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        dialogs.showMessage(QStringLiteral("EMPDUPE file saved."), UserDialogs::Icon::Information);
     }
 
     void helpAndF1OpenTheSectionOfTheScreen_data()
