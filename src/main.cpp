@@ -6,9 +6,9 @@
 #include "model/PayerList.h"
 #include "model/Report.h"
 #include "screens/MainWindow.h"
-#include "screens/OnlineHelp.h"
 #include "screens/PreferencesDialog.h"
 #include "screens/QtDialogs.h"
+#include "screens/ScreenHelp.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -47,7 +47,8 @@ int main(int argc, char *argv[])
     QTimer::singleShot(0, &frame, [&] {
         frame.updateCheck().startAtStartup(preferences, dialogs, &frame);
         if (PreferencesDialog::offerOnFirstRun(
-                preferences, dialogs, &payerList, [&] { openOnlineHelp(preferences.helpPage(), dialogs); },
+                preferences, dialogs, &payerList,
+                [&] { openScreenHelp(QApplication::activeModalWidget(), preferences.helpPage(), dialogs); },
                 &frame))
             frame.refresh();
     });

@@ -3,6 +3,7 @@
 #include "CheckCommand.h"
 #include "CliCommand.h"
 #include "EmpdupeCommands.h"
+#include "GuideCommand.h"
 #include "PayeeTransferCommands.h"
 #include "PayerCommands.h"
 #include "PaymentSummaryCommands.h"
@@ -49,9 +50,18 @@ bool CliContext::yes() const
     return parser.optionNames().contains(yesOption().names().first());
 }
 
-namespace {
+const QList<CliExitMeaning> &cliExitMeanings()
+{
+    static const QList<CliExitMeaning> meanings = {
+        {ExitDone, "done"},
+        {ExitProblems, "done with problems reported"},
+        {ExitUsage, "bad usage"},
+        {ExitRefused, "a file could not be read or written or the input was refused"},
+    };
+    return meanings;
+}
 
-const QList<CliCommand> &commands()
+const QList<CliCommand> &cliCommands()
 {
     // One command a line, in the order of the usage text.
     static const QList<CliCommand> list = {
@@ -75,22 +85,28 @@ const QList<CliCommand> &commands()
         stripLineBreaksCommand(),  //
         validateCommand(),         //
         checkUpdateCommand(),      //
+        guideCommand(),            //
     };
     return list;
 }
+
+namespace {
 
 QString programUsage()
 {
     QString text = QStringLiteral("Usage: tallyfen-cli COMMAND [OPTIONS] ARGUMENTS\n\n"
                                   "Prepares the PAYG withholding payment summary annual report without the "
                                   "desktop program.\n\nCommands:\n");
-    for (const CliCommand &command : commands())
+    for (const CliCommand &command : cliCommands())
         text += QStringLiteral("  %1 %2\n      %3\n")
                     .arg(QLatin1String(command.name), QLatin1String(command.arguments),
                          QLatin1String(command.summary));
+    QStringList codes;
+    for (const CliExitMeaning &exit : cliExitMeanings())
+        codes.append(QStringLiteral("%1 %2").arg(int(exit.code)).arg(QLatin1String(exit.meaning)));
     text += QStringLiteral("\nRun tallyfen-cli COMMAND --help for the options of a command.\n"
-                           "Exit codes: 0 done, 1 done with problems reported, 2 bad usage, "
-                           "3 a file could not be read or written or the input was refused.\n");
+                           "Exit codes: %1.\n")
+                .arg(codes.join(QStringLiteral(", ")));
     return text;
 }
 
@@ -108,7 +124,7 @@ int runCli(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return ExitDone;
     }
     const QString name = arguments.first();
-    for (const CliCommand &command : commands()) {
+    for (const CliCommand &command : cliCommands()) {
         if (name != QLatin1String(command.name))
             continue;
         QCommandLineParser parser;

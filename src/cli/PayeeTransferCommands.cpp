@@ -21,7 +21,7 @@ QCommandLineOption typeOption()
 {
     return QCommandLineOption(QStringLiteral("type"),
                               QStringLiteral("Payment summary type: INB, ETP or BUS."),
-                              QStringLiteral("TYPE"));
+                              QStringLiteral("INB|ETP|BUS"));
 }
 
 std::optional<PayeeFileType> chosenType(CliContext &c, const char *usage)

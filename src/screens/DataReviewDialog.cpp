@@ -1,8 +1,8 @@
 #include "DataReviewDialog.h"
 
-#include "OnlineHelp.h"
 #include "PayeeListPanel.h"
 #include "PayeeScreens.h"
+#include "ScreenHelp.h"
 #include "app/PayeeListActions.h"
 #include "app/Preferences.h"
 #include "app/ReportDocument.h"
@@ -53,8 +53,7 @@ DataReviewDialog::DataReviewDialog(ReportDocument &document, const Preferences &
         actions->checkAll();
         list->selectFirstError();
     });
-    connect(helpButton, &QPushButton::clicked, this,
-            [this] { openOnlineHelp(this->preferences.helpPage(), this->dialogs); });
+    connectHelp(helpButton, preferences.helpPage(), dialogs);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *commands = new QVBoxLayout;

@@ -1,6 +1,6 @@
 #include "DialogButtonRow.h"
 
-#include "OnlineHelp.h"
+#include "ScreenHelp.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -30,7 +30,7 @@ QPushButton *DialogButtonRow::addButton(const QString &text, const QString &tool
 QPushButton *DialogButtonRow::addHelp(const QString &helpPage, UserDialogs &dialogs, const QString &toolTip)
 {
     QPushButton *help = addButton(QStringLiteral("Help"), toolTip);
-    connect(help, &QPushButton::clicked, this, [helpPage, &dialogs] { openOnlineHelp(helpPage, dialogs); });
+    connectHelp(help, helpPage, dialogs);
     return help;
 }
 

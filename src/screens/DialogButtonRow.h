@@ -26,7 +26,8 @@ public:
 
     // The accessible name is the text without the blanks some captions start with.
     QPushButton *addButton(const QString &text, const QString &toolTip);
-    // Opens the help page in the browser. Some screens word the tooltip their own way.
+    // Opens the guide at the dialog's section, also on F1; the web page only when the guide is not
+    // installed. Some screens word the tooltip their own way.
     QPushButton *addHelp(const QString &helpPage, UserDialogs &dialogs, const QString &toolTip = helpToolTip);
     // Accepts the dialog; OK is the main button unless another is made so.
     QPushButton *addOk();

@@ -1,11 +1,12 @@
 #include "GenerateFilesDialog.h"
 
-#include "OnlineHelp.h"
 #include "PaymentSummariesDialog.h"
 #include "QtProgress.h"
+#include "ScreenHelp.h"
 #include "empdupe/EmpdupeSummary.h"
 #include "empdupe/GenerateEmpdupe.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -46,7 +47,7 @@ GenerateFilesDialog::GenerateFilesDialog(const Report &report, EmpdupeSummary &s
     buttons->button(QDialogButtonBox::Close)->setToolTip(QStringLiteral("Click to close this dialog"));
     QPushButton *help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
     help->setToolTip(QStringLiteral("Click to open online help in browser window"));
-    connect(help, &QPushButton::clicked, this, [this] { openOnlineHelp(this->helpPage, this->dialogs); });
+    connectHelp(help, helpPage, dialogs);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
@@ -68,7 +69,10 @@ void GenerateFilesDialog::onPaymentSummaries()
     PaymentSummaries run(report, pdfOptions, dialogs);
     QtProgress progress(QStringLiteral("Making Payment Summaries..."), this);
     run.generateAll(
-        [this] { return PaymentSummariesDialog::ask(this, [this] { openOnlineHelp(helpPage, dialogs); }); },
+        [this] {
+            return PaymentSummariesDialog::ask(
+                this, [this] { openScreenHelp(QApplication::activeModalWidget(), helpPage, dialogs); });
+        },
         &progress);
 }
 

@@ -1,6 +1,6 @@
 #include "HowToUseDialog.h"
 
-#include "OnlineHelp.h"
+#include "ScreenHelp.h"
 #include "WorkflowPicture.h"
 
 #include <QDialogButtonBox>
@@ -18,7 +18,7 @@ HowToUseDialog::HowToUseDialog(UserDialogs &dialogs, const QString &helpPage, QW
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
     buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    connect(help, &QPushButton::clicked, this, [&dialogs, helpPage] { openOnlineHelp(helpPage, dialogs); });
+    connectHelp(help, helpPage, dialogs);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons);
 }

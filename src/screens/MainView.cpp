@@ -4,10 +4,10 @@
 #include "DataReviewDialog.h"
 #include "FileReferenceDialog.h"
 #include "HowToUseDialog.h"
-#include "OnlineHelp.h"
 #include "OriginalEmpdupeDialog.h"
 #include "PayeeListDialog.h"
 #include "PayerDialog.h"
+#include "ScreenHelp.h"
 #include "SupplierDialog.h"
 #include "YearDialog.h"
 #include "app/PayerMaintenance.h"
@@ -316,7 +316,7 @@ void MainView::onOutline()
 
 void MainView::openHelp()
 {
-    openOnlineHelp(preferences.helpPage(), dialogs);
+    openScreenHelp(window(), preferences.helpPage(), dialogs);
 }
 
 } // namespace tallyfen

@@ -6,6 +6,7 @@
 #include "MainView.h"
 #include "OnlineHelp.h"
 #include "PreferencesDialog.h"
+#include "ScreenHelp.h"
 #include "ToolbarIcon.h"
 #include "app/Preferences.h"
 #include "app/RecentFiles.h"
@@ -151,8 +152,12 @@ void MainWindow::addToolsAndHelpMenus()
 
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     QAction *openHelp =
-        help->addAction(tr("&Help"), this, [this] { openOnlineHelp(preferences.helpPage(), dialogs); });
+        help->addAction(tr("&Help"), this, [this] { openScreenHelp(this, preferences.helpPage(), dialogs); });
     openHelp->setShortcut(QKeySequence::HelpContents);
+    openHelp->setStatusTip(tr("Open the guide to Tallyfen"));
+    QAction *helpPage = help->addAction(tr("&Online Help Page"), this,
+                                        [this] { openOnlineHelp(preferences.helpPage(), dialogs); });
+    helpPage->setStatusTip(tr("Open the Tallyfen help page of the maker's website in a web browser"));
     help->addSeparator();
     help->addAction(tr("&Check For Update"), this, [this] { updates->startFromMenu(dialogs, this); });
     help->addAction(tr("&Download Update"), this, [this] { openPage(updates->updatesPage()); });
@@ -182,7 +187,8 @@ void MainWindow::onAbout()
 void MainWindow::onPreferences()
 {
     PreferencesDialog settings(
-        preferences, dialogs, payerList, [this] { openOnlineHelp(preferences.helpPage(), dialogs); }, this);
+        preferences, dialogs, payerList,
+        [this] { openScreenHelp(QApplication::activeModalWidget(), preferences.helpPage(), dialogs); }, this);
     settings.exec();
     refresh();
 }

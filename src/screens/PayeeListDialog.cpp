@@ -2,10 +2,10 @@
 
 #include "AddPayeeDialog.h"
 #include "ExportPayeesDialog.h"
-#include "OnlineHelp.h"
 #include "PayeeListPanel.h"
 #include "PayeeScreens.h"
 #include "QtProgress.h"
+#include "ScreenHelp.h"
 #include "SinglePaymentSummaryDialog.h"
 #include "TotalsDialog.h"
 #include "app/PayeeListActions.h"
@@ -100,8 +100,7 @@ PayeeListDialog::PayeeListDialog(ReportDocument &document, const Preferences &pr
                                     this->preferences.helpPage(), this);
         exporter.exec();
     });
-    connect(helpButton, &QPushButton::clicked, this,
-            [this] { openOnlineHelp(this->preferences.helpPage(), this->dialogs); });
+    connectHelp(helpButton, preferences.helpPage(), dialogs);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *commands = new QVBoxLayout;

@@ -1,5 +1,7 @@
 #include "PaymentSummariesDialog.h"
 
+#include "ScreenHelp.h"
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -65,6 +67,7 @@ PaymentSummariesDialog::PaymentSummariesDialog(QWidget *parent) : QDialog(parent
     cancel->setAutoDefault(false);
     cancel->setToolTip(QStringLiteral("Click to close this dialog without making Payment Summaries"));
     connect(help, &QPushButton::clicked, this, &PaymentSummariesDialog::helpRequested);
+    addHelpKey(help);
     connect(selectFolder, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto *buttons = new QHBoxLayout;

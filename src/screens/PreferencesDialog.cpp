@@ -2,6 +2,7 @@
 
 #include "FolderPathBox.h"
 #include "NameListDialog.h"
+#include "ScreenHelp.h"
 #include "model/PayerList.h"
 
 #include <QCheckBox>
@@ -106,6 +107,7 @@ PreferencesDialog::PreferencesDialog(Preferences &preferences, UserDialogs &dial
     auto *help = new QPushButton(tr("Help"), this);
     help->setToolTip(tr("Click to open online help in browser window"));
     help->setAutoDefault(false);
+    addHelpKey(help);
     connect(help, &QPushButton::clicked, this, [this] {
         if (this->openHelp)
             this->openHelp();

@@ -1,7 +1,10 @@
 #include "QtDialogs.h"
 
+#include "ScreenHelp.h"
 #include "app/ApplicationIdentity.h"
+#include "app/Guide.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -19,11 +22,25 @@ static void showAsPlainText(QMessageBox &box)
     box.setTextFormat(Qt::PlainText);
 }
 
+// A message that sends the user to Help offers it on the box itself, when the guide is there.
+static bool pointsToHelp(const QString &text)
+{
+    return (text.contains(QLatin1String("See Help")) || text.contains(QLatin1String("Consult Help"))) &&
+           !Guide::installedFolder().isEmpty();
+}
+
 void QtDialogs::showMessage(const QString &text, Icon icon)
 {
+    const bool help = pointsToHelp(text);
     QMessageBox box(boxIcon(icon), programName(), text, QMessageBox::Ok, parent);
+    if (help)
+        box.addButton(QMessageBox::Help);
     showAsPlainText(box);
-    box.exec();
+    if (box.exec() != QMessageBox::Help)
+        return;
+    QWidget *screen = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : parent;
+    if (screen)
+        openGuide(screen, seeHelpSection, QString(), *this);
 }
 
 UserDialogs::Answer QtDialogs::askQuestion(const QString &text, Buttons buttons, Icon icon)

@@ -1,6 +1,6 @@
 #include "YearDialog.h"
 
-#include "OnlineHelp.h"
+#include "ScreenHelp.h"
 #include "app/YearChoice.h"
 #include "model/Report.h"
 
@@ -31,7 +31,7 @@ YearDialog::YearDialog(Report &report, UserDialogs &dialogs, const QString &help
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [this, helpPage] { openOnlineHelp(helpPage, this->dialogs); });
+    connectHelp(help, helpPage, this->dialogs);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Select a Year ended 30 June for this File"), this));

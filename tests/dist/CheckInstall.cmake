@@ -8,7 +8,11 @@ if(NOT result EQUAL 0)
 endif()
 
 foreach(file bin/tallyfen bin/tallyfen-cli share/applications/tallyfen.desktop
-             share/mime/packages/tallyfen-report.xml share/icons/hicolor/scalable/apps/tallyfen.svg)
+             share/mime/packages/tallyfen-report.xml share/icons/hicolor/scalable/apps/tallyfen.svg
+             share/man/man1/tallyfen.1.gz share/man/man1/tallyfen-cli.1.gz
+             share/bash-completion/completions/tallyfen-cli share/doc/tallyfen/copyright
+             share/doc/tallyfen/changelog.gz share/tallyfen/guide/01-getting-started.md
+             share/tallyfen/guide/images/main-window.png share/tallyfen/guide/examples/inb.txt)
   if(NOT EXISTS "${PREFIX}/${file}")
     message(FATAL_ERROR "not installed: ${file}")
   endif()
@@ -29,4 +33,11 @@ if(update_mime)
   if(NOT globs MATCHES "application/x-tallyfen-report:\\*\\.tlyf")
     message(FATAL_ERROR "*.tlyf is not registered: ${globs}")
   endif()
+endif()
+
+# The installed program finds the installed guide beside it.
+execute_process(COMMAND "${PREFIX}/bin/tallyfen-cli" help import-columns RESULT_VARIABLE result
+                OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0 OR NOT output MATCHES "Lump Sum A Type")
+  message(FATAL_ERROR "the installed tallyfen-cli does not find the installed guide: ${result}\n${output}")
 endif()
