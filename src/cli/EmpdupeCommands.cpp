@@ -195,11 +195,9 @@ CliCommand validateCommand()
                     const QString error = refused.isEmpty()
                                               ? QStringLiteral("Cannot read the file %1.").arg(c.argument(0))
                                               : refused;
-                    c.err << error << '
-';
-                        // A script that asked for JSON gets JSON, whatever happened.
-                        if (c.isSet(jsonOption))
-                    {
+                    c.err << error << '\n';
+                    // A script that asked for JSON gets JSON, whatever happened.
+                    if (c.isSet(jsonOption)) {
                         c.out << QString::fromUtf8(
                             QJsonDocument(QJsonObject{{QStringLiteral("file"), c.argument(0)},
                                                       {QStringLiteral("error"), error}})
