@@ -2,9 +2,9 @@
 
 #include "Cli.h"
 #include "CliWorkspace.h"
-#include "checks/RuleMessages.h"
 #include "JsonInput.h"
 #include "app/PayerMaintenance.h"
+#include "checks/RuleMessages.h"
 
 #include <QCommandLineParser>
 #include <QJsonArray>
@@ -79,6 +79,16 @@ static QString payerJsonKey(PayerEntryField field)
     return QLatin1String(keys[field]);
 }
 
+// One line per failing field of a Payer List entry: its JSON key and what it must hold.
+static void writeFailingFields(const Findings &findings, QTextStream &err)
+{
+    for (int i = 0; i < PayerEntryFieldCount; ++i) {
+        const auto field = PayerEntryField(i);
+        if (const Finding *finding = firstFindingOf(findings, payerEntryFieldName(field)))
+            err << payerJsonKey(field) << ": " << finding->message << '\n';
+    }
+}
+
 // Add or Edit with the texts of a JSON file over the entry's own, as the screens save them.
 static int saveEntry(CliContext &c, CliWorkspace &workspace, const QString &key, const QString &file)
 {
@@ -101,11 +111,7 @@ static int saveEntry(CliContext &c, CliWorkspace &workspace, const QString &key,
     const PayerMaintenance::EntryResult result = key.isEmpty()
                                                      ? maintenance.add(texts, workspace.dialogs)
                                                      : maintenance.edit(key, texts, workspace.dialogs);
-    for (int i = 0; i < PayerEntryFieldCount; ++i) {
-        const auto field = PayerEntryField(i);
-        if (const Finding *finding = firstFindingOf(result.findings, payerEntryFieldName(field)))
-            c.err << payerJsonKey(field) << ": " << finding->message << '\n';
-    }
+    writeFailingFields(result.findings, c.err);
     if (result.outcome != Outcome::Done)
         return ExitRefused;
     if (key.isEmpty())
@@ -171,11 +177,7 @@ static int setPayerFromLoadedFile(CliWorkspace &workspace, QTextStream &err)
         return ExitRefused;
     PayerTexts texts = maintenance.textsFromOriginalEmpdupe();
     const PayerMaintenance::EntryResult added = maintenance.add(texts, workspace.dialogs);
-    for (int i = 0; i < PayerEntryFieldCount; ++i) {
-        const auto field = PayerEntryField(i);
-        if (fieldFailed(added.findings, payerEntryFieldName(field)))
-            err << payerJsonKey(field) << ": " << payerFieldRule(field) << '\n';
-    }
+    writeFailingFields(added.findings, err);
     if (added.outcome != Outcome::Done)
         return ExitRefused;
     maintenance.selectForReport(workspace.report.LastEditedPayerKey());
