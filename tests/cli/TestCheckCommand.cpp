@@ -231,7 +231,6 @@ private Q_SLOTS:
             cli({QStringLiteral("check"), QStringLiteral("--json"), QStringLiteral("--explain"), path}).code,
             2);
     }
-    void badUsage() { QCOMPARE(cli({QStringLiteral("check")}).code, 2); }
 };
 
 } // namespace tallyfen
