@@ -1,8 +1,8 @@
-#include "support/SamplePayees.h"
 #include "cli/Cli.h"
 #include "model/Report.h"
 #include "model/ReportFile.h"
 #include "support/CliRun.h"
+#include "support/SamplePayees.h"
 #include "support/TestEnvironment.h"
 
 #include "support/TestMain.h"
