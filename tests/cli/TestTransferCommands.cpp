@@ -194,7 +194,7 @@ private Q_SLOTS:
         QCOMPARE(other.Payees.find(1)->Surname, QStringLiteral("Jones"));
         QCOMPARE(other.EmpdupeSlots[EmpdupePayerSlot + PayerName], QStringLiteral("Other Employer Ltd"));
 
-        const CliRun first = run(
+        const CliRun first = cli(
             {"load-empdupe", path("two.A01"), "--payer", "53 004 085 616", "--output", path("first.tlyf")});
         QCOMPARE(first.code, 0);
         QCOMPARE(readReport("first.tlyf").Payees.find(1)->Surname, QStringLiteral("Smith"));
