@@ -178,7 +178,7 @@ private Q_SLOTS:
     void loadEmpdupeOfSeveralPayers()
     {
         writeFile("two.A01", twoPayerFile());
-        const Run refused = run({"load-empdupe", path("two.A01"), "--output", path("two.tlyf")});
+        const CliRun refused = cli({"load-empdupe", path("two.A01"), "--output", path("two.tlyf")});
         QCOMPARE(refused.code, 3);
         QVERIFY2(refused.err.contains(QStringLiteral("holds the reports of 2 payers")),
                  qPrintable(refused.err));
@@ -186,21 +186,21 @@ private Q_SLOTS:
         QVERIFY(refused.err.contains(QStringLiteral("--payer")));
         QVERIFY(!QFile::exists(path("two.tlyf")));
 
-        const Run second =
-            run({"load-empdupe", path("two.A01"), "--payer", "51824753556/2", "--output", path("two.tlyf")});
+        const CliRun second =
+            cli({"load-empdupe", path("two.A01"), "--payer", "51824753556/2", "--output", path("two.tlyf")});
         QCOMPARE(second.code, 0);
         const Report other = readReport("two.tlyf");
         QCOMPARE(other.Payees.count(), 1);
         QCOMPARE(other.Payees.find(1)->Surname, QStringLiteral("Jones"));
         QCOMPARE(other.EmpdupeSlots[EmpdupePayerSlot + PayerName], QStringLiteral("Other Employer Ltd"));
 
-        const Run first = run(
+        const CliRun first = cli(
             {"load-empdupe", path("two.A01"), "--payer", "53 004 085 616", "--output", path("first.tlyf")});
         QCOMPARE(first.code, 0);
         QCOMPARE(readReport("first.tlyf").Payees.find(1)->Surname, QStringLiteral("Smith"));
 
-        const Run nobody =
-            run({"load-empdupe", path("two.A01"), "--payer", "11223491505", "--output", path("none.tlyf")});
+        const CliRun nobody =
+            cli({"load-empdupe", path("two.A01"), "--payer", "11223491505", "--output", path("none.tlyf")});
         QCOMPARE(nobody.code, 3);
         QVERIFY(nobody.err.contains(QStringLiteral("None of them is 11223491505")));
     }
@@ -211,28 +211,28 @@ private Q_SLOTS:
     {
         writeFile("two.A01", twoPayerFile());
         QCOMPARE(
-            run({"load-empdupe", path("two.A01"), "--payer", "53004085616", "--output", path("r.tlyf")}).code,
+            cli({"load-empdupe", path("two.A01"), "--payer", "53004085616", "--output", path("r.tlyf")}).code,
             0);
         const QString report = path("r.tlyf");
         // The Payer List folder of the preferences, as the desktop program makes it.
         QVERIFY(QDir().mkpath(environment->home() + QStringLiteral("/Documents/Tallyfen")));
-        QCOMPARE(run({"set-empdupe-only", report, "maybe"}).code, 2);
-        QCOMPARE(run({"set-empdupe-only", report, "on"}).code, 0);
+        QCOMPARE(cli({"set-empdupe-only", report, "maybe"}).code, 2);
+        QCOMPARE(cli({"set-empdupe-only", report, "on"}).code, 0);
         QCOMPARE(readReport("r.tlyf").EmpdupeFileOnly(), 1);
 
-        const Run payer = run({"set-payer", report, "--from-loaded-file"});
+        const CliRun payer = cli({"set-payer", report, "--from-loaded-file"});
         QVERIFY2(payer.code == 0, qPrintable(payer.err));
         Report loaded = readReport("r.tlyf");
         QCOMPARE(loaded.Payer[PayerName], QStringLiteral("Acme Widgets Pty Ltd"));
         QCOMPARE(loaded.Payer[PayerABN], QStringLiteral("53004085616"));
         // The entry is in the Payer List now, so taking it again is refused as Add Payer refuses it.
-        const Run again = run({"set-payer", report, "--from-loaded-file"});
+        const CliRun again = cli({"set-payer", report, "--from-loaded-file"});
         QCOMPARE(again.code, 3);
         QVERIFY(again.err.contains(QStringLiteral("already exists in the Payer List")));
 
         // The file's Supplier has no address, so the rules refuse it as the desktop would, until
         // the missing items are given.
-        const Run partial = run({"set-supplier", report, "--from-loaded-file"});
+        const CliRun partial = cli({"set-supplier", report, "--from-loaded-file"});
         QCOMPARE(partial.code, 3);
         QVERIFY2(partial.err.contains(QStringLiteral("SupplierStreetLine1: ")), qPrintable(partial.err));
         writeFile("address.json", R"({"SupplierStreetLine1": "2 HIGH ST", "SupplierStreetSuburb": "PERTH",
@@ -240,17 +240,17 @@ private Q_SLOTS:
                                       "SupplierPostalLine1": "PO BOX 9", "SupplierPostalSuburb": "PERTH",
                                       "SupplierPostalState": "WA", "SupplierPostalPostcode": "6000",
                                       "SupplierContact": "SAM", "SupplierPhone": "08 9999 9999"})");
-        const Run supplier =
-            run({"set-supplier", report, "--from-loaded-file", "--file", path("address.json")});
+        const CliRun supplier =
+            cli({"set-supplier", report, "--from-loaded-file", "--file", path("address.json")});
         QVERIFY2(supplier.code == 0, qPrintable(supplier.err));
         QCOMPARE(readReport("r.tlyf").Supplier[SupplierName], QStringLiteral("Acme Payroll Services"));
-        QCOMPARE(run({"set-supplier", report, "--from-loaded-file", "--default"}).code, 2);
+        QCOMPARE(cli({"set-supplier", report, "--from-loaded-file", "--default"}).code, 2);
 
-        QCOMPARE(run({"set-empdupe-only", report, "off"}).code, 0);
+        QCOMPARE(cli({"set-empdupe-only", report, "off"}).code, 0);
         QCOMPARE(readReport("r.tlyf").EmpdupeFileOnly(), 0);
 
-        QCOMPARE(run({"new", path("plain.tlyf"), "--year", "2018"}).code, 0);
-        const Run notLoaded = run({"set-supplier", path("plain.tlyf"), "--from-loaded-file"});
+        QCOMPARE(cli({"new", path("plain.tlyf"), "--year", "2018"}).code, 0);
+        const CliRun notLoaded = cli({"set-supplier", path("plain.tlyf"), "--from-loaded-file"});
         QCOMPARE(notLoaded.code, 3);
         QVERIFY(notLoaded.err.contains(QStringLiteral("not loaded from an EMPDUPE file")));
     }

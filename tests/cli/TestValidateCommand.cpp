@@ -114,17 +114,20 @@ void TestValidateCommand::listsFindingsAsJson()
     QCOMPARE(json.value(QStringLiteral("payers")).toInt(), 1);
 
     // A file that cannot be read still gives a JSON object, with the error.
-    const Run missing = run({QStringLiteral("validate"), QStringLiteral("--json"), dir.filePath(QStringLiteral("none.A01"))});
+    const CliRun missing =
+        cli({QStringLiteral("validate"), QStringLiteral("--json"), dir.filePath(QStringLiteral("none.A01"))});
     QCOMPARE(missing.code, 3);
     const QJsonObject error = QJsonDocument::fromJson(missing.out.toUtf8()).object();
-    QVERIFY2(error.value(QStringLiteral("error")).toString().contains(QStringLiteral("none.A01")), qPrintable(missing.out));
+    QVERIFY2(error.value(QStringLiteral("error")).toString().contains(QStringLiteral("none.A01")),
+             qPrintable(missing.out));
 
     // A list cut short says so.
     const QByteArray noise = (QByteArray("628DINB") + QByteArray(628 - 7, '\x7f')).repeated(5000);
-    const Run noisy = run({QStringLiteral("validate"), QStringLiteral("--json"),
-                           write(dir.filePath(QStringLiteral("noise.A01")), noise)});
+    const CliRun noisy = cli({QStringLiteral("validate"), QStringLiteral("--json"),
+                              write(dir.filePath(QStringLiteral("noise.A01")), noise)});
     QCOMPARE(noisy.code, 1);
-    QCOMPARE(QJsonDocument::fromJson(noisy.out.toUtf8()).object().value(QStringLiteral("cut")).toBool(), true);
+    QCOMPARE(QJsonDocument::fromJson(noisy.out.toUtf8()).object().value(QStringLiteral("cut")).toBool(),
+             true);
 }
 
 TALLYFEN_TEST_MAIN(TestValidateCommand)
