@@ -198,6 +198,41 @@ void TestMainView::loadEmpdupeFromTheMainView()
     QVERIFY(w.view.originalEmpdupeButton->isVisible());
 }
 
+// A file of two payers: the main view asks which payer's payees the new Report takes, and
+// never merges them.
+void TestMainView::loadEmpdupeAsksWhichPayer()
+{
+    auto record = [](const char *start) { return QByteArray(start).leftJustified(628, ' '); };
+    auto inb = [&record](const QByteArray &surname) {
+        QByteArray payee = record("628DINBS123456782");
+        payee.replace(25, surname.size(), surname);
+        payee.replace(191, 4, "2000");
+        for (int position : {232, 240, 248, 256, 264, 272, 280, 288, 296, 304, 313, 322, 330, 338, 346})
+            payee.replace(position - 1, 8, "00000000");
+        return payee;
+    };
+    const QByteArray bytes = record("628IDENTREGISTER153004085616P30062018EAPFEMPA013.0") +
+                             record("628IDENTREGISTER2") + record("628IDENTREGISTER3") +
+                             record("628IDENTITY53004085616001") + record("628SOFTWARE") + inb("Smith") +
+                             record("628IDENTITY51824753556002") + record("628SOFTWARE") + inb("Jones") +
+                             record("628FILE-TOTAL00000010");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("EMPDUPE.A01"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    Window w;
+    w.dialogs.chooseFile(path).answer(UserDialogs::Answer::No).answer(UserDialogs::Answer::Yes);
+    QTest::mouseClick(w.view.loadEmpdupeButton, Qt::LeftButton);
+    QCOMPARE(w.dialogs.questions().size(), 2);
+    QVERIFY(w.dialogs.questions().last().contains(QStringLiteral("ABN 51824753556 branch 002")));
+    QCOMPARE(w.report.Payees.count(), 1);
+    QCOMPARE(w.report.Payees.find(1)->Surname, QStringLiteral("Jones"));
+    QVERIFY(w.view.originalEmpdupeButton->isVisible());
+}
+
 void TestMainView::stepsFollowTheReport()
 {
     Window w;

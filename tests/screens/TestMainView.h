@@ -17,6 +17,7 @@ private Q_SLOTS:
     void changeYear();
     void fileReference();
     void loadEmpdupeFromTheMainView();
+    void loadEmpdupeAsksWhichPayer();
     void stepsFollowTheReport();
     void screenReaderNames();
 
