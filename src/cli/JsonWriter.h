@@ -105,5 +105,4 @@ private:
     bool first = true;
 };
 
-
 } // namespace tallyfen

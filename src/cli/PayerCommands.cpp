@@ -2,9 +2,9 @@
 
 #include "Cli.h"
 #include "CliWorkspace.h"
-#include "checks/RuleMessages.h"
 #include "JsonInput.h"
 #include "app/PayerMaintenance.h"
+#include "checks/RuleMessages.h"
 
 #include <QCommandLineParser>
 #include <QJsonArray>

@@ -7,7 +7,6 @@
 
 namespace tallyfen {
 
-
 void writeReportJson(const Report &report, QTextStream &out)
 {
     JsonWriter json(out);

@@ -2,8 +2,8 @@
 
 #include "DialogButtonRow.h"
 #include "EntryForm.h"
-#include "common/HeldMessages.h"
 #include "PayerFields.h"
+#include "common/HeldMessages.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -3,8 +3,8 @@
 #include "DialogButtonRow.h"
 #include "EntryBinding.h"
 #include "EntryForm.h"
-#include "common/HeldMessages.h"
 #include "PayerFields.h"
+#include "common/HeldMessages.h"
 #include "model/Report.h"
 
 #include <QLabel>

@@ -163,7 +163,8 @@ private Q_SLOTS:
         accepted.IgnoreWarnings = QStringLiteral("Yes");
         report.Payees.store(accepted);
         const QString path = writeReport(report);
-        const Run result = run({QStringLiteral("check"), QStringLiteral("--json"), QStringLiteral("--save"), path});
+        const Run result =
+            run({QStringLiteral("check"), QStringLiteral("--json"), QStringLiteral("--save"), path});
         QCOMPARE(result.code, 1);
         QJsonParseError error;
         const QJsonObject document = QJsonDocument::fromJson(result.out.toUtf8(), &error).object();
@@ -225,8 +226,8 @@ private Q_SLOTS:
         QCOMPARE(lines.at(0), QStringLiteral("3\tError"));
         QVERIFY2(lines.at(1).startsWith(QStringLiteral("    Surname: holds \"X\"")), qPrintable(lines.at(1)));
         QCOMPARE(lines.at(2), QStringLiteral("9\tError"));
-        QVERIFY(lines.contains(QStringLiteral(
-            "    TFN: is empty; enter the TFN, or 000000000 when the payee quoted none")));
+        QVERIFY(lines.contains(
+            QStringLiteral("    TFN: is empty; enter the TFN, or 000000000 when the payee quoted none")));
         QVERIFY(lines.contains(QStringLiteral("    Postcode: holds \"999999\"; must be at most 4 digits")));
         QVERIFY(lines.contains(QStringLiteral("    Postcode: holds 999999; must be at most 9999")));
         QCOMPARE(lines.constLast(), QStringLiteral("20\tYes"));
@@ -243,8 +244,9 @@ private Q_SLOTS:
     {
         QCOMPARE(run({QStringLiteral("check")}).code, 2);
         const QString path = writeReport(sampleReport());
-        QCOMPARE(run({QStringLiteral("check"), QStringLiteral("--json"), QStringLiteral("--explain"), path}).code,
-                 2);
+        QCOMPARE(
+            run({QStringLiteral("check"), QStringLiteral("--json"), QStringLiteral("--explain"), path}).code,
+            2);
     }
 };
 

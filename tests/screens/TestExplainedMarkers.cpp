@@ -117,8 +117,9 @@ private Q_SLOTS:
             QCOMPARE(tfn->palette().color(QPalette::Base), EntryForm::warningTint);
             EntryMarker *marker = screen->form().marker(QStringLiteral("TFN"));
             QCOMPARE(marker->accessibleName(), QStringLiteral("Warning: TFN"));
-            QVERIFY2(marker->toolTip().startsWith(QStringLiteral("TFN: holds \"123456789\", which does not pass")),
-                     qPrintable(marker->toolTip()));
+            QVERIFY2(
+                marker->toolTip().startsWith(QStringLiteral("TFN: holds \"123456789\", which does not pass")),
+                qPrintable(marker->toolTip()));
             QCOMPARE(marker->accessibleDescription(), marker->toolTip());
             checked = true;
             dialog->reject();
@@ -151,8 +152,9 @@ private Q_SLOTS:
         QCOMPARE(dialogs.messages().constLast(), PayeeEditing::correctionsMessage);
         QCOMPARE(QApplication::focusWidget(), screen->form().input(QStringLiteral("Country")));
         EntryMarker *amounts = screen->form().marker(QLatin1String(Finding::AmountValidation));
-        QVERIFY2(amounts->toolTip().contains(QStringLiteral("Tax Withheld should not be greater than Taxable")),
-                 qPrintable(amounts->toolTip()));
+        QVERIFY2(
+            amounts->toolTip().contains(QStringLiteral("Tax Withheld should not be greater than Taxable")),
+            qPrintable(amounts->toolTip()));
 
         driver.type(QStringLiteral("Country"), QString());
         driver.type(QStringLiteral("TaxWithheld"), QStringLiteral("1000"));
@@ -185,9 +187,8 @@ private Q_SLOTS:
     // The labels the messages are read under are those of the payee screens.
     void labelsAgreeWithTheScreens()
     {
-        const std::pair<QString, QList<EntryGroup>> tables[] = {{"INB", inbFieldTable(2024, {}, {})},
-                                                                {"ETP", etpFieldTable()},
-                                                                {"BUS", busFieldTable()}};
+        const std::pair<QString, QList<EntryGroup>> tables[] = {
+            {"INB", inbFieldTable(2024, {}, {})}, {"ETP", etpFieldTable()}, {"BUS", busFieldTable()}};
         for (const auto &[type, groups] : tables) {
             for (const EntryGroup &group : groups) {
                 for (const EntryField &field : group.fields) {
