@@ -6,6 +6,7 @@
 #include "checks/PayeeListSort.h"
 #include "checks/RuleMessages.h"
 #include "model/Report.h"
+#include "screens/DataReviewDialog.h"
 #include "screens/EntryForm.h"
 #include "screens/EntryMarker.h"
 #include "screens/PayeeFieldTables.h"
@@ -82,8 +83,15 @@ private Q_SLOTS:
 
     // Enter on a row that Check All marked "Error": the screen shows every marker before any
     // Save, with no message, and the cursor waits in the first field in error.
+    void errorPayeeOpensMarkedFromTheList_data()
+    {
+        QTest::addColumn<bool>("dataReview");
+        QTest::newRow("Payee List") << false;
+        QTest::newRow("Payee Data Review") << true;
+    }
     void errorPayeeOpensMarkedFromTheList()
     {
+        QFETCH(bool, dataReview);
         Report report;
         Payee payee = storedEtp(report);
         payee.Suburb.clear();
@@ -93,9 +101,19 @@ private Q_SLOTS:
         ReportDocument document{report, nullptr, preferences.get()};
         PayeeListSort sort;
         ScriptedDialogs dialogs;
-        PayeeListDialog list(document, *preferences, sort, dialogs);
-        list.show();
-        QTableView *table = list.panel()->table();
+        std::unique_ptr<QDialog> list;
+        PayeeListPanel *panel;
+        if (dataReview) {
+            auto review = std::make_unique<DataReviewDialog>(document, *preferences, sort, dialogs);
+            panel = review->panel();
+            list = std::move(review);
+        } else {
+            auto payees = std::make_unique<PayeeListDialog>(document, *preferences, sort, dialogs);
+            panel = payees->panel();
+            list = std::move(payees);
+        }
+        list->show();
+        QTableView *table = panel->table();
         table->setFocus();
         table->selectRow(0);
         bool checked = false;
