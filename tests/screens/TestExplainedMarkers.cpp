@@ -1,11 +1,15 @@
 #include "DialogSteps.h"
 #include "PayeeScreenDriver.h"
 #include "app/PayeeEditing.h"
+#include "app/PayerMaintenance.h"
 #include "app/Preferences.h"
 #include "app/ReportDocument.h"
 #include "checks/PayeeListSort.h"
+#include "checks/PayerRules.h"
 #include "checks/RuleMessages.h"
+#include "model/PayerList.h"
 #include "model/Report.h"
+#include "screens/AddPayerDialog.h"
 #include "screens/DataReviewDialog.h"
 #include "screens/EntryForm.h"
 #include "screens/EntryMarker.h"
@@ -20,6 +24,7 @@
 
 #include "support/TestMain.h"
 #include <QApplication>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -237,6 +242,39 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), nameBox);
         QVERIFY(nameBox->toolTip().endsWith(QStringLiteral("\n\nError: is empty; it is required")));
         QCOMPARE(screen.form().marker(name)->toolTip(), QStringLiteral("Name: is empty; it is required"));
+    }
+
+    void payerMarksBeforeItsMessage()
+    {
+        QTemporaryDir folder;
+        QSettings settings;
+        settings.setValue(QStringLiteral("User Preferences/Path PayerList File"), folder.path());
+        Preferences payerPreferences(settings);
+        PayerList list;
+        Report report;
+        PayerMaintenance maintenance(list, payerPreferences, report);
+        MarkerWitness dialogs;
+        AddPayerDialog add(maintenance, report, dialogs, QStringLiteral("https://example.invalid/help"));
+        add.show();
+        QVERIFY(QTest::qWaitForWindowActive(&add));
+        dialogs.markers = [&add] {
+            QStringList shown;
+            for (const char *name : {"PayerName", "PayerABN", "PayerPhone"}) {
+                if (add.form().marker(QLatin1String(name))->isVisible())
+                    shown.append(QLatin1String(name));
+            }
+            return shown;
+        };
+        auto *phone = qobject_cast<QLineEdit *>(add.form().input(QStringLiteral("PayerPhone")));
+        phone->setText(QStringLiteral("02 9999 999x"));
+        add.accept();
+        QCOMPARE(dialogs.seen, (QList<QStringList>{{"PayerName", "PayerABN", "PayerPhone"}}));
+        QCOMPARE(dialogs.messages(), QStringList{payerSaveMessage});
+        QCOMPARE(QApplication::focusWidget(), add.form().input(QStringLiteral("PayerName")));
+        QCOMPARE(phone->accessibleDescription(),
+                 QStringLiteral("Error: holds \"02 9999 999x\", whose character \"x\" at position 12 is not "
+                                "allowed; only digits, spaces and + ( ) - are allowed"));
+        QCOMPARE(phone->palette().color(QPalette::Base), EntryForm::errorTint);
     }
 
 private:
