@@ -62,6 +62,7 @@ void writeJson(const Report &report, const CheckAllResult &result, QTextStream &
     json.field("warningsOnly", result.warningsOnlyCount);
     json.end('}');
     json.end('}');
+    json.flush();
     out << '\n';
 }
 

@@ -55,6 +55,7 @@ void writeReportJson(const Report &report, QTextStream &out)
     }
     json.end(']');
     json.end('}');
+    json.flush();
     out << '\n';
 }
 

@@ -1,5 +1,5 @@
 #include "PayeeBreaker.h"
-#include "SamplePayees.h"
+#include "support/SamplePayees.h"
 #include "checks/CheckAll.h"
 #include "checks/PayeeListSort.h"
 #include "checks/PayeeRules.h"

@@ -1,7 +1,8 @@
-#include "checks/SamplePayees.h"
 #include "cli/Cli.h"
 #include "model/Report.h"
 #include "model/ReportFile.h"
+#include "support/CliRun.h"
+#include "support/SamplePayees.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
@@ -19,25 +20,6 @@ namespace tallyfen {
 class TestCheckCommand : public QObject
 {
     Q_OBJECT
-
-    struct Run
-    {
-        int code;
-        QString out;
-        QString err;
-    };
-
-    static Run run(const QStringList &arguments)
-    {
-        QString out;
-        QString err;
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        const int code = runCli(arguments, outStream, errStream);
-        outStream.flush();
-        errStream.flush();
-        return {code, out, err};
-    }
 
     static QByteArray readAll(const QString &path)
     {
@@ -78,7 +60,7 @@ private Q_SLOTS:
     {
         const QString path = writeReport(sampleReport());
         const QByteArray before = readAll(path);
-        const Run result = run({QStringLiteral("check"), path});
+        const CliRun result = cli({QStringLiteral("check"), path});
         QCOMPARE(result.code, 1);
         QCOMPARE(result.out, QStringLiteral("3\tError\n20\tYes\n"));
         QVERIFY(result.err.startsWith(QStringLiteral("Completed - Errors were detected.")));
@@ -88,7 +70,7 @@ private Q_SLOTS:
     void saveWritesResultsBack()
     {
         const QString path = writeReport(sampleReport());
-        const Run result = run({QStringLiteral("check"), QStringLiteral("--save"), path});
+        const CliRun result = cli({QStringLiteral("check"), QStringLiteral("--save"), path});
         QCOMPARE(result.code, 1);
         Report reread;
         ScriptedDialogs dialogs;
@@ -104,7 +86,7 @@ private Q_SLOTS:
         Report report = sampleReport();
         report.Payees.remove(3);
         const QString path = writeReport(report);
-        const Run result = run({QStringLiteral("check"), path});
+        const CliRun result = cli({QStringLiteral("check"), path});
         QCOMPARE(result.code, 0);
         QCOMPARE(result.out, QStringLiteral("20\tYes\n"));
         QCOMPARE(result.err, QStringLiteral("Completed - there were no errors.\n"));
@@ -120,7 +102,7 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         file.close();
-        const Run result = run({QStringLiteral("check"), QStringLiteral("--save"), path});
+        const CliRun result = cli({QStringLiteral("check"), QStringLiteral("--save"), path});
         QCOMPARE(result.code, 3);
         QVERIFY(result.err.contains(
             QStringLiteral("The Report was read only in part, so the results were not saved.")));
@@ -139,14 +121,14 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         file.close();
-        const Run result = run({QStringLiteral("check"), path});
+        const CliRun result = cli({QStringLiteral("check"), path});
         QCOMPARE(result.out, QStringLiteral("20\tYes\n"));
         QCOMPARE(result.code, 1);
     }
 
     void unreadableReportIsRefused()
     {
-        const Run result = run({QStringLiteral("check"), dir.filePath(QStringLiteral("missing.tlyf"))});
+        const CliRun result = cli({QStringLiteral("check"), dir.filePath(QStringLiteral("missing.tlyf"))});
         QCOMPARE(result.code, 3);
         QVERIFY(result.out.isEmpty());
     }
@@ -163,8 +145,8 @@ private Q_SLOTS:
         accepted.IgnoreWarnings = QStringLiteral("Yes");
         report.Payees.store(accepted);
         const QString path = writeReport(report);
-        const Run result =
-            run({QStringLiteral("check"), QStringLiteral("--json"), QStringLiteral("--save"), path});
+        const CliRun result =
+            cli({QStringLiteral("check"), QStringLiteral("--json"), QStringLiteral("--save"), path});
         QCOMPARE(result.code, 1);
         QJsonParseError error;
         const QJsonObject document = QJsonDocument::fromJson(result.out.toUtf8(), &error).object();
@@ -220,7 +202,8 @@ private Q_SLOTS:
         bad.TFN.clear();
         bad.Postcode = 999999;
         report.Payees.store(bad);
-        const Run result = run({QStringLiteral("check"), QStringLiteral("--explain"), writeReport(report)});
+        const CliRun result =
+            cli({QStringLiteral("check"), QStringLiteral("--explain"), writeReport(report)});
         QCOMPARE(result.code, 1);
         const QStringList lines = result.out.split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.at(0), QStringLiteral("3\tError"));
@@ -242,10 +225,10 @@ private Q_SLOTS:
 
     void badUsage()
     {
-        QCOMPARE(run({QStringLiteral("check")}).code, 2);
+        QCOMPARE(cli({QStringLiteral("check")}).code, 2);
         const QString path = writeReport(sampleReport());
         QCOMPARE(
-            run({QStringLiteral("check"), QStringLiteral("--json"), QStringLiteral("--explain"), path}).code,
+            cli({QStringLiteral("check"), QStringLiteral("--json"), QStringLiteral("--explain"), path}).code,
             2);
     }
 };
