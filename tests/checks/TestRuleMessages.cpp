@@ -1,5 +1,4 @@
 #include "PayeeBreaker.h"
-#include "support/SamplePayees.h"
 #include "checks/CheckAll.h"
 #include "checks/PayeeListSort.h"
 #include "checks/PayeeRules.h"
@@ -8,6 +7,7 @@
 #include "checks/SupplierRules.h"
 #include "common/SilentDialogs.h"
 #include "model/Report.h"
+#include "support/SamplePayees.h"
 
 #include "support/TestMain.h"
 #include <QTest>
