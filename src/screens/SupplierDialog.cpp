@@ -170,6 +170,8 @@ bool SupplierDialog::showResult(const SupplierTexts &texts, const SupplierDetail
     showTexts(texts);
     entryForm->showFindings(result.findings);
     entryForm->focusFirstFlagged();
+    // Drawn now, before a held message about the marks appears.
+    repaint();
     return result.outcome == Outcome::Done;
 }
 
