@@ -113,7 +113,7 @@ int main(int argc, char **argv)
     paint(&list);
     row(QStringLiteral("open the Payee List"), timer.wall.nsecsElapsed() / 1e9);
 
-    static const char *const headings[] = {"Payee ID", "Emp No",  "Type",    "Surname",
+    static const char *const headings[] = {"Payee ID",   "Emp No",  "Type",    "Surname",
                                            "Given Name", "TFN/ABN", "Checked", "Problem"};
     for (int column : {1, 2, 3, 4, 5, 6, 7, 0}) {
         timer.restart();
@@ -130,7 +130,8 @@ int main(int argc, char **argv)
     timer.restart();
     list.checkAllButton->click();
     paint(&list);
-    row(QStringLiteral("Check All with its refill, the Problem column filled"), timer.wall.nsecsElapsed() / 1e9);
+    row(QStringLiteral("Check All with its refill, the Problem column filled"),
+        timer.wall.nsecsElapsed() / 1e9);
 
     timer.restart();
     list.panel()->model().clickHeading(PayeeListModel::ProblemColumn, &dialogs);
@@ -166,7 +167,8 @@ int main(int argc, char **argv)
     timer.restart();
     list.panel()->goToError(true);
     paint(&list);
-    row(QStringLiteral("F8 with no payee in error (a walk of the whole list)"), timer.wall.nsecsElapsed() / 1e9);
+    row(QStringLiteral("F8 with no payee in error (a walk of the whole list)"),
+        timer.wall.nsecsElapsed() / 1e9);
 
     // Ticks spread over the whole list, as a user ticking by a filter would leave them.
     const int step = std::max(1, payees / std::max(1, ticked));

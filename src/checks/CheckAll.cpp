@@ -60,8 +60,8 @@ CheckAllResult CheckAll(Report &report, UserDialogs &dialogs, PayeeListSort &sor
         if (!checkStoredPayee(record, report.ReportYearNumber, empdupeFileOnly, &found))
             ++result.ErrorCount;
         if (!found.isEmpty()) {
-            const bool warningsOnly = std::none_of(found.cbegin(), found.cend(),
-                                                   [](const Finding &f) { return f.failsAlways(); });
+            const bool warningsOnly =
+                std::none_of(found.cbegin(), found.cend(), [](const Finding &f) { return f.failsAlways(); });
             if (warningsOnly)
                 ++result.warningsOnlyCount;
             result.findings.insert(payeeID, std::move(found));

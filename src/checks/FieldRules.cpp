@@ -199,14 +199,17 @@ void countryRules(QStringView state, qint64 postcode, QStringView country, const
     const bool overseasState = state == u"OTH";
     if (postcode == 9999 && !overseasState) {
         add(findings, fields.postcode,
-            QStringLiteral("holds 9999, an overseas postcode, with the state \"%1\"; 9999 goes with state OTH")
+            QStringLiteral(
+                "holds 9999, an overseas postcode, with the state \"%1\"; 9999 goes with state OTH")
                 .arg(state));
         add(findings, fields.state,
-            holds(state) + QStringLiteral(" with the overseas postcode 9999; use OTH for an overseas address"));
+            holds(state) +
+                QStringLiteral(" with the overseas postcode 9999; use OTH for an overseas address"));
     }
     if (overseasState && postcode != 9999) {
         add(findings, fields.postcode,
-            holds(postcode) + QStringLiteral(" with the state OTH; an overseas address has the postcode 9999"));
+            holds(postcode) +
+                QStringLiteral(" with the state OTH; an overseas address has the postcode 9999"));
         add(findings, fields.state,
             QStringLiteral("holds OTH with the postcode %1; OTH goes with the postcode 9999").arg(postcode));
     }
@@ -223,9 +226,10 @@ void countryRules(QStringView state, qint64 postcode, QStringView country, const
     }
     if (!overseasState && !country.isEmpty() && country != u"AUSTRALIA")
         add(findings, fields.country,
-            holds(country) + QStringLiteral(" with the state \"%1\"; an Australian address leaves the country "
-                                            "empty or AUSTRALIA, a foreign one needs state OTH")
-                                 .arg(state));
+            holds(country) +
+                QStringLiteral(" with the state \"%1\"; an Australian address leaves the country "
+                               "empty or AUSTRALIA, a foreign one needs state OTH")
+                    .arg(state));
     if (!country.isEmpty() && CharacterSet::TextCharSet().FindInvalidChar(country) > 0)
         add(findings, fields.country, invalidCharacterMessage(country, CharacterSet::TextCharSet()));
 }
@@ -249,8 +253,8 @@ void payeePlaceRule(qint64 postcode, QStringView state, QStringView country, Fin
         add(findings, fields.postcode, holds(postcode) + QStringLiteral("; must be at most 9999"));
     if (postcode >= 1 && postcode <= 999 && state != u"NT")
         add(findings, fields.postcode,
-            holds(postcode) + QStringLiteral(" with the state \"%1\"; a postcode below 1000 belongs to NT")
-                                  .arg(state));
+            holds(postcode) +
+                QStringLiteral(" with the state \"%1\"; a postcode below 1000 belongs to NT").arg(state));
     if (!isStateCode(state))
         add(findings, fields.state, stateMessage(state));
     countryRules(state, postcode, country, fields, findings);
@@ -263,7 +267,8 @@ void enteredPlaceRule(QStringView postcode, QStringView state, QStringView count
         add(findings, fields.postcode, holds(postcode) + QStringLiteral("; must be 4 digits (3 for NT)"));
     const qint32 value = ParseAmount(postcode);
     if (value == InvalidAmountMarker || value < 100)
-        add(findings, fields.postcode, holds(postcode) + QStringLiteral("; must be a number of at least 100"));
+        add(findings, fields.postcode,
+            holds(postcode) + QStringLiteral("; must be a number of at least 100"));
     if (!isStateCode(state))
         add(findings, fields.state, stateMessage(state));
     countryRules(state, value, country, fields, findings);
@@ -294,7 +299,8 @@ void payeeNamesRule(QStringView surname, QStringView firstName, QStringView seco
             Severity::Warning);
     if (firstName.size() == 1)
         add(findings, "FirstName",
-            holds(firstName) + QStringLiteral(", a single letter; give the whole first name when it is known"),
+            holds(firstName) +
+                QStringLiteral(", a single letter; give the whole first name when it is known"),
             Severity::Warning);
     textRule(firstName, "FirstName", false, findings);
     textRule(secondName, "SecondName", false, findings);
@@ -322,10 +328,12 @@ void dateOfBirthRule(QStringView day, QStringView month, QStringView year, const
             QStringLiteral("has the day \"%1\"; must be a day from 01 to 31, or 00 when unknown").arg(day));
     if (monthBad)
         add(findings, "DobMonth",
-            QStringLiteral("has the month \"%1\"; must be a month from 01 to 12, or 00 when unknown").arg(month));
+            QStringLiteral("has the month \"%1\"; must be a month from 01 to 12, or 00 when unknown")
+                .arg(month));
     if (yearBad) {
         add(findings, "DobYear",
-            QStringLiteral("has the year \"%1\"; must be a year of four digits, or 0000 when unknown").arg(year));
+            QStringLiteral("has the year \"%1\"; must be a year of four digits, or 0000 when unknown")
+                .arg(year));
     } else if (yearKnown) {
         if (limits.errorBand && y >= limits.reportYear - 3)
             add(findings, "DobYear",
@@ -357,7 +365,8 @@ void dateOfBirthRule(QStringView day, QStringView month, QStringView year, const
                 QStringLiteral("is %1/%2 with the year unknown; that month has no such day").arg(day, month));
         else if (limits.rejectFeb29NoYear && m == 2 && d == 29)
             add(findings, "DobDay",
-                QStringLiteral("is 29/02 with the year unknown; give the year, or leave the day unknown (00)"));
+                QStringLiteral(
+                    "is 29/02 with the year unknown; give the year, or leave the day unknown (00)"));
     }
 }
 
@@ -369,7 +378,8 @@ QDate periodDateRule(QStringView day, QStringView month, QStringView year, int r
     const qint32 y = ParseAmount(year);
     bool partsRead = true;
     if (day == u"00" || d < 1 || d == InvalidAmountMarker) {
-        add(findings, fields.day, QStringLiteral("has the day \"%1\"; a day from 01 to 31 is required").arg(day));
+        add(findings, fields.day,
+            QStringLiteral("has the day \"%1\"; a day from 01 to 31 is required").arg(day));
         partsRead = false;
     }
     if (month == u"00" || m < 1 || m == InvalidAmountMarker) {

@@ -122,8 +122,9 @@ public:
                                 .arg(shown(field))
                                 .arg(amount.width));
         else if (amount.value < 0)
-            add(field.name, holds(qint64(amount.value)) +
-                                QStringLiteral("; an amount cannot be negative, the lodgement file has no sign"));
+            add(field.name,
+                holds(qint64(amount.value)) +
+                    QStringLiteral("; an amount cannot be negative, the lodgement file has no sign"));
     }
 
     // Steps 1 and 2 of every type: widths, the "If 'nil' enter 0" group, the Payee ID, and the
@@ -159,8 +160,9 @@ public:
             for (const AmountField &field : *group) {
                 if (t.*field.member == InvalidAmountMarker)
                     add(field.name,
-                        QStringLiteral("holds 999999, the mark of an amount that could not be read on import; "
-                                       "enter the real amount"),
+                        QStringLiteral(
+                            "holds 999999, the mark of an amount that could not be read on import; "
+                            "enter the real amount"),
                         Severity::InvalidAmount);
             }
         }
@@ -258,9 +260,10 @@ public:
         const QDate end = periodDateRule(t.EndDay, t.EndMonth, t.EndYear, year,
                                          {"EndDay", "EndMonth", "EndYear"}, findings);
         if (start.isValid() && end.isValid() && end < start)
-            add("EndDay", QStringLiteral("is %1, before the start date %2; the period cannot end before it starts")
-                              .arg(end.toString(QStringLiteral("dd/MM/yyyy")),
-                                   start.toString(QStringLiteral("dd/MM/yyyy"))));
+            add("EndDay",
+                QStringLiteral("is %1, before the start date %2; the period cannot end before it starts")
+                    .arg(end.toString(QStringLiteral("dd/MM/yyyy")),
+                         start.toString(QStringLiteral("dd/MM/yyyy"))));
     }
 
     void payrollNo() { textRule(t.PayrollNo, "PayrollNo", false, findings); }
@@ -274,7 +277,8 @@ public:
 
     void plausibility(const QString &message)
     {
-        findings.append(Finding{Finding::AmountValidation, Severity::Warning, message, message + ensureCorrect});
+        findings.append(
+            Finding{Finding::AmountValidation, Severity::Warning, message, message + ensureCorrect});
     }
 
     Payee &t;
@@ -338,7 +342,8 @@ void inbRules(RuleRun &run)
             if (year >= type.fromYear)
                 types.append(type.name.toString());
         }
-        run.add("IncomeType", holds(t.IncomeType) + QStringLiteral("; must be one of %1").arg(types.join(u", ")));
+        run.add("IncomeType",
+                holds(t.IncomeType) + QStringLiteral("; must be one of %1").arg(types.join(u", ")));
     }
     run.names();
     run.dateOfBirth(false);
@@ -355,20 +360,21 @@ void inbRules(RuleRun &run)
                     .arg(holds(t.LumpSumAType.trimmed()))
                     .arg(t.LumpSumA));
     else if (t.LumpSumA <= 0 && t.LumpSumAType != u" ")
-        run.add("LumpSumAType",
-                QStringLiteral("%1 while Lump Sum A is %2; stays blank without a Lump Sum A")
-                    .arg(holds(t.LumpSumAType))
-                    .arg(t.LumpSumA));
+        run.add("LumpSumAType", QStringLiteral("%1 while Lump Sum A is %2; stays blank without a Lump Sum A")
+                                    .arg(holds(t.LumpSumAType))
+                                    .arg(t.LumpSumA));
 
     // Sums in 64 bits: amounts of any width must reach their own width errors, not overflow.
     const qint64 accrued = qint64(t.AccruedYearMinus2) + t.AccruedYearMinus3 + t.AccruedBeforeYearMinus3;
     if (!context.empdupeFileOnly && accrued != t.LumpSumE)
-        run.add("LumpSumE", QStringLiteral("holds %1 but the amounts accrued add up to %2; they must be equal")
-                                .arg(t.LumpSumE)
-                                .arg(accrued));
+        run.add("LumpSumE",
+                QStringLiteral("holds %1 but the amounts accrued add up to %2; they must be equal")
+                    .arg(t.LumpSumE)
+                    .arg(accrued));
     const qint32 lumpSumEMinimum = year <= 2015 ? 400 : 1200;
     if (t.LumpSumE >= 1 && t.LumpSumE < lumpSumEMinimum)
-        run.add("LumpSumE", QStringLiteral("holds %1; must be 0 or at least %2").arg(t.LumpSumE).arg(lumpSumEMinimum));
+        run.add("LumpSumE",
+                QStringLiteral("holds %1; must be 0 or at least %2").arg(t.LumpSumE).arg(lumpSumEMinimum));
 
     if (!context.empdupeFileOnly) {
         const qint64 allowances =
@@ -390,19 +396,22 @@ void inbRules(RuleRun &run)
         for (const auto &allowance : allowanceList) {
             if (allowance.amount > 0 && allowance.name.isEmpty())
                 run.add(allowance.field,
-                        QStringLiteral("holds %1 but the allowance has no name; give its name").arg(allowance.amount));
+                        QStringLiteral("holds %1 but the allowance has no name; give its name")
+                            .arg(allowance.amount));
             else if (allowance.amount == 0 && !allowance.name.isEmpty())
-                run.add(allowance.field, QStringLiteral("holds 0 for the allowance \"%1\"; give its amount or "
-                                                        "remove the name")
-                                             .arg(allowance.name));
+                run.add(allowance.field,
+                        QStringLiteral("holds 0 for the allowance \"%1\"; give its amount or "
+                                       "remove the name")
+                            .arg(allowance.name));
         }
         if (t.UnionFeesAmount > 0 && t.UnionFeesName.isEmpty())
-            run.add("UnionFeesName",
-                    QStringLiteral("is empty while the fees are %1; name the organisation").arg(t.UnionFeesAmount));
+            run.add("UnionFeesName", QStringLiteral("is empty while the fees are %1; name the organisation")
+                                         .arg(t.UnionFeesAmount));
     }
     if (t.UnionFeesAmount == 0 && !t.UnionFeesName.isEmpty())
         run.add("UnionFeesName",
-                holds(t.UnionFeesName) + QStringLiteral(" while the fees are 0; give the fees or remove the name"));
+                holds(t.UnionFeesName) +
+                    QStringLiteral(" while the fees are 0; give the fees or remove the name"));
 
     run.originalAmended();
 
@@ -410,11 +419,13 @@ void inbRules(RuleRun &run)
         run.set(&Payee::FbtExempt, QStringLiteral(" "));
     } else {
         if (t.RFBT > 0 && t.FbtExempt != u"Y" && t.FbtExempt != u"N")
-            run.add("FbtExempt",
-                    QStringLiteral("%1 while RFBT is %2; must be Y or N").arg(holds(t.FbtExempt.trimmed())).arg(t.RFBT));
+            run.add("FbtExempt", QStringLiteral("%1 while RFBT is %2; must be Y or N")
+                                     .arg(holds(t.FbtExempt.trimmed()))
+                                     .arg(t.RFBT));
         if (t.RFBT == 0 && t.FbtExempt != u" ")
-            run.add("FbtExempt",
-                    QStringLiteral("%1 while RFBT is 0; stays blank (-) without RFBT").arg(holds(t.FbtExempt)));
+            run.add(
+                "FbtExempt",
+                QStringLiteral("%1 while RFBT is 0; stays blank (-) without RFBT").arg(holds(t.FbtExempt)));
         if (t.RFBT < 0)
             run.add("RFBT", holds(qint64(t.RFBT)) + QStringLiteral("; cannot be negative"));
     }
@@ -481,7 +492,8 @@ void etpRules(RuleRun &run)
 
     run.tfn();
     if (!isCodeOf(EtpPaymentTypes, t.EtpPaymentType))
-        run.add("EtpPaymentType", holds(t.EtpPaymentType) + QStringLiteral("; must be one of ") + codeList(EtpPaymentTypes));
+        run.add("EtpPaymentType",
+                holds(t.EtpPaymentType) + QStringLiteral("; must be one of ") + codeList(EtpPaymentTypes));
     run.names();
     run.dateOfBirth(true);
     run.address();
@@ -510,7 +522,8 @@ void busRules(RuleRun &run)
         QStringList types;
         for (const BusPaymentTypeCode &type : BusPaymentTypes)
             types.append(type.name.toString());
-        run.add("BusPaymentType", holds(t.BusPaymentType) + QStringLiteral("; must be one of ") + types.join(u", "));
+        run.add("BusPaymentType",
+                holds(t.BusPaymentType) + QStringLiteral("; must be one of ") + types.join(u", "));
     }
     const bool byAbn = t.BusPaymentType == VoluntaryAgreement;
     if (byAbn) {

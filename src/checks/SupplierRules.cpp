@@ -74,8 +74,9 @@ SupplierValidation validateSupplier(const SupplierTexts &texts, UserDialogs *dia
     phoneRule(t[SupplierFax], supplierItemName(SupplierFax), false, f);
     if (!t[SupplierEmail].isEmpty() && !isValidEmail(t[SupplierEmail]))
         addError(f, SupplierEmail,
-                 holds(t[SupplierEmail]) + QStringLiteral("; must be empty, or an address with @ and a full stop "
-                                                          "after it"));
+                 holds(t[SupplierEmail]) +
+                     QStringLiteral("; must be empty, or an address with @ and a full stop "
+                                    "after it"));
     return v;
 }
 

@@ -19,7 +19,8 @@ namespace {
 
 QString payeeName(const Payee &record)
 {
-    return record.FirstName.isEmpty() ? record.Surname : record.Surname + QStringLiteral(", ") + record.FirstName;
+    return record.FirstName.isEmpty() ? record.Surname
+                                      : record.Surname + QStringLiteral(", ") + record.FirstName;
 }
 
 void writeJson(const Report &report, const CheckAllResult &result, QTextStream &out)
@@ -44,7 +45,8 @@ void writeJson(const Report &report, const CheckAllResult &result, QTextStream &
             json.begin('{');
             json.field("field", QString::fromLatin1(finding.field));
             json.field("label", payeeFindingLabel(finding, record.PayeeType, report.ReportYearNumber));
-            json.field("severity", finding.failsAlways() ? QStringLiteral("error") : QStringLiteral("warning"));
+            json.field("severity",
+                       finding.failsAlways() ? QStringLiteral("error") : QStringLiteral("warning"));
             json.field("message", finding.message);
             json.end('}');
         }

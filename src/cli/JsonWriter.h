@@ -69,15 +69,16 @@ public:
     }
 
 private:
-    static constexpr qsizetype FlushSize = 1 << 20;
-
-    static bool needsEscape(char16_t c) { return c < 0x20 || c == u'"' || c == u'\\'; }
-
     void flush()
     {
         out << buffer;
         buffer.clear();
     }
+
+    static constexpr qsizetype FlushSize = 1 << 20;
+
+    static bool needsEscape(char16_t c) { return c < 0x20 || c == u'"' || c == u'\\'; }
+
     void separate()
     {
         if (!first)

@@ -2,9 +2,9 @@
 
 #include "Cli.h"
 #include "CliWorkspace.h"
-#include "checks/RuleMessages.h"
 #include "JsonInput.h"
 #include "app/SupplierDetails.h"
+#include "checks/RuleMessages.h"
 
 #include <QTextStream>
 

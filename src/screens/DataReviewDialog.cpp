@@ -48,7 +48,9 @@ DataReviewDialog::DataReviewDialog(ReportDocument &document, const Preferences &
     checkPayeeButton->setDefault(true);
 
     connect(checkPayeeButton, &QPushButton::clicked, this, &DataReviewDialog::onCheckPayee);
-    connect(list, &PayeeListPanel::rowOpened, this, &DataReviewDialog::onCheckPayee);
+    // Enter or a double click opens the payee of that row, ticked or not.
+    connect(list, &PayeeListPanel::rowOpened, this,
+            [this](int row) { openPayee(list->model().payeeIDAt(row)); });
     connect(checkAllButton, &QPushButton::clicked, this, [this] {
         actions->checkAll();
         list->selectFirstError();
@@ -81,8 +83,13 @@ DataReviewDialog::~DataReviewDialog() = default;
 
 void DataReviewDialog::onCheckPayee()
 {
-    const std::optional<qint32> payeeID = actions->payeeToCheck();
-    if (payeeID && openStoredPayee(this, document.report(), preferences, dialogs, *payeeID)) {
+    if (const std::optional<qint32> payeeID = actions->payeeToCheck())
+        openPayee(*payeeID);
+}
+
+void DataReviewDialog::openPayee(qint32 payeeID)
+{
+    if (openStoredPayee(this, document.report(), preferences, dialogs, payeeID)) {
         document.setModified();
         list->refill();
     }

@@ -35,6 +35,8 @@ protected:
 
 private:
     void onCheckPayee();
+    // Opens the payee on the screen of its type and refills the list when it was saved.
+    void openPayee(qint32 payeeID);
 
     ReportDocument &document;
     const Preferences &preferences;

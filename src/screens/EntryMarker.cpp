@@ -60,7 +60,9 @@ void EntryMarker::show(State state, const QString &why)
     setAccessibleName(name);
     const QString allReasons = reasons.join(u'\n');
     setAccessibleDescription(allReasons);
-    const QString tip = help.isEmpty() ? allReasons : allReasons.isEmpty() ? help : help + QStringLiteral("\n\n") + allReasons;
+    const QString tip = help.isEmpty()         ? allReasons
+                        : allReasons.isEmpty() ? help
+                                               : help + QStringLiteral("\n\n") + allReasons;
     setToolTip(plainToolTip(tip.isEmpty() ? name : tip));
     setVisible(true);
 }

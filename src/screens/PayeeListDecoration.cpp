@@ -21,9 +21,10 @@ QVariant PayeeListDecoration::data(const QModelIndex &index, int role) const
     if (role == Qt::DecorationRole) {
         if (index.column() == PayeeListSort::CheckedColumn)
             return QIdentityProxyModel::data(index, Qt::DisplayRole).toString() == u"Error" ? errorIcon
-                                                                                             : QVariant();
+                                                                                            : QVariant();
         if (index.column() == PayeeListModel::ProblemColumn) {
-            const QString severity = QIdentityProxyModel::data(index, PayeeListModel::SeverityRole).toString();
+            const QString severity =
+                QIdentityProxyModel::data(index, PayeeListModel::SeverityRole).toString();
             return severity.isEmpty() ? QVariant() : severity == u"error" ? errorIcon : warningIcon;
         }
     }

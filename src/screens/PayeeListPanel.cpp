@@ -46,7 +46,7 @@ PayeeListPanel::PayeeListPanel(Report &report, PayeeListSort &sort, PayeeListMod
     // The tick box and the icon of "Error" need room of their own.
     for (int column = 0; column < int(std::size(samples)); ++column)
         header->resizeSection(column, metrics.horizontalAdvance(QLatin1String(samples[column])) +
-                                          metrics.height() * (column == 0                                ? 3
+                                          metrics.height() * (column == 0                              ? 3
                                                               : column == PayeeListSort::CheckedColumn ? 2
                                                                                                        : 1));
     header->setStretchLastSection(true);
@@ -72,8 +72,9 @@ PayeeListPanel::PayeeListPanel(Report &report, PayeeListSort &sort, PayeeListMod
 
     errorsOnly = new QCheckBox(QStringLiteral("Show only payees with errors"), this);
     errorsOnly->setObjectName(QStringLiteral("errorsOnly"));
-    errorsOnly->setToolTip(QStringLiteral("Tick to list only the Payees where Checked = Error. F8 selects the "
-                                          "next Payee with an error, Shift+F8 the previous one."));
+    errorsOnly->setToolTip(
+        QStringLiteral("Tick to list only the Payees where Checked = Error. F8 selects the "
+                       "next Payee with an error, Shift+F8 the previous one."));
     connect(errorsOnly, &QCheckBox::toggled, this, [this](bool ticked) {
         rows.setErrorsOnly(ticked, &this->dialogs);
         selectFirstError();

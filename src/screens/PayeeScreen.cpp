@@ -115,8 +115,9 @@ void PayeeScreen::save()
 {
     const PayeeEntry typed = editing.typedEntry(EntryBinding(*entryForm).gather());
     const PayeeEditing::Verdict verdict = editing.check(typed, ignoreWarnings->isChecked(), dialogs);
-    // The markers stand before any message about them appears.
+    // The markers are drawn before any message about them appears.
     showVerdict(verdict);
+    repaint();
     if (editing.store(verdict, dialogs))
         accept();
     else

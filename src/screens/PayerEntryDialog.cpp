@@ -2,8 +2,8 @@
 
 #include "DialogButtonRow.h"
 #include "EntryForm.h"
-#include "common/HeldMessages.h"
 #include "PayerFields.h"
+#include "common/HeldMessages.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -48,6 +48,8 @@ void PayerEntryDialog::accept()
     showTexts(texts);
     entryForm->showFindings(result.findings);
     entryForm->focusFirstFlagged();
+    // The marks are drawn before the message about them appears.
+    repaint();
     held.release();
     // A list that could not be written still holds the entry, so the screen has done its part.
     if (result.outcome != Outcome::Refused)

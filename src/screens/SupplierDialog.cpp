@@ -3,8 +3,8 @@
 #include "DialogButtonRow.h"
 #include "EntryBinding.h"
 #include "EntryForm.h"
-#include "common/HeldMessages.h"
 #include "PayerFields.h"
+#include "common/HeldMessages.h"
 #include "model/Report.h"
 
 #include <QLabel>
@@ -170,6 +170,8 @@ bool SupplierDialog::showResult(const SupplierTexts &texts, const SupplierDetail
     showTexts(texts);
     entryForm->showFindings(result.findings);
     entryForm->focusFirstFlagged();
+    // Drawn now, before a held message about the marks appears.
+    repaint();
     return result.outcome == Outcome::Done;
 }
 

@@ -289,3 +289,57 @@ void TestPayeeListActions::copyOfTwoPayees()
 }
 
 TALLYFEN_TEST_MAIN(TestPayeeListActions)
+
+// The payees in error are listed in the order shown; listing all again gives back that order,
+// or the remembered sort when a heading was clicked meanwhile. The next-error search goes round.
+void TestPayeeListActions::errorsOnlyKeepsTheOrder()
+{
+    ListFixture list{payee(1, "INB", "Cole", "Error"), payee(2, "INB", "Adams", "Yes"),
+                     payee(3, "INB", "Bell", "Error"), payee(4, "INB", "Dunn", "No")};
+    list.model.clickHeading(0, &list.dialogs);
+    QCOMPARE(list.shownIDs(), (QList<qint32>{4, 3, 2, 1}));
+    QCOMPARE(list.model.errorRowFrom(-1, true), 1);
+    QCOMPARE(list.model.errorRowFrom(1, true), 3);
+    QCOMPARE(list.model.errorRowFrom(3, true), 1);
+    QCOMPARE(list.model.errorRowFrom(1, false), 3);
+    QCOMPARE(list.model.errorRowFrom(-1, false), 3);
+
+    list.tick(3);
+    list.model.setErrorsOnly(true, &list.dialogs);
+    QCOMPARE(list.shownIDs(), (QList<qint32>{3, 1}));
+    QCOMPARE(list.model.tickedCount(), 0);
+    QCOMPARE(list.report.PayeeCount(), 4);
+    list.model.setErrorsOnly(false, &list.dialogs);
+    QCOMPARE(list.shownIDs(), (QList<qint32>{4, 3, 2, 1}));
+
+    list.model.setErrorsOnly(true, &list.dialogs);
+    list.model.clickHeading(3, &list.dialogs);
+    QCOMPARE(list.shownIDs(), (QList<qint32>{3, 1}));
+    list.model.setErrorsOnly(false, &list.dialogs);
+    QCOMPARE(list.shownIDs(), (QList<qint32>{2, 3, 1, 4}));
+
+    ListFixture clean{payee(5, "INB", "Ng", "Yes")};
+    QCOMPARE(clean.model.errorRowFrom(-1, true), -1);
+}
+
+// The Problem column after Check All, after Un-Check All (which changes nothing the rules
+// read) and after a payee was mended and the list refilled.
+void TestPayeeListActions::problemColumnFollowsThePayees()
+{
+    ListFixture list{goodInb(1, QStringLiteral("Smith")), goodInb(2, QStringLiteral("S"))};
+    QCOMPARE(list.actions.checkAll(), Outcome::Done);
+    const int problem = PayeeListModel::ProblemColumn;
+    const QString oneLetter =
+        QStringLiteral("Surname: holds \"S\", a single letter; a surname is rarely that short");
+    QCOMPARE(list.column(problem), (QStringList{oneLetter, QString()}));
+    QCOMPARE(list.model.index(0, problem).data(PayeeListModel::SeverityRole).toString(),
+             QStringLiteral("warning"));
+    list.actions.unCheckAll();
+    QCOMPARE(list.column(problem), (QStringList{QString(), oneLetter}));
+
+    Payee renamed = *list.report.Payees.find(2);
+    renamed.Surname = QStringLiteral("Stone");
+    list.report.storePayee(renamed);
+    list.model.refill(&list.dialogs);
+    QCOMPARE(list.column(problem), (QStringList{QString(), QString()}));
+}

@@ -21,4 +21,6 @@ private Q_SLOTS:
     void empdupeFileOnlyBox_data();
     void empdupeFileOnlyBox();
     void copyOfTwoPayees();
+    void errorsOnlyKeepsTheOrder();
+    void problemColumnFollowsThePayees();
 };

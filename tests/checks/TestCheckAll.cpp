@@ -21,8 +21,9 @@ const QString noErrorsMessage = QStringLiteral("Completed - there were no errors
 // findings are all warnings.
 QString errorsMessageWith(int errors, int warningsOnly)
 {
-    return errorsMessage +
-           QStringLiteral("\n\nPayees in error: %1. Payees with warnings only: %2.").arg(errors).arg(warningsOnly);
+    return errorsMessage + QStringLiteral("\n\nPayees in error: %1. Payees with warnings only: %2.")
+                               .arg(errors)
+                               .arg(warningsOnly);
 }
 
 Report reportOf(int year, std::initializer_list<Payee> payees)
@@ -146,7 +147,8 @@ private Q_SLOTS:
         QCOMPARE(CheckAll(report, dialogs, sort).ErrorCount, 0);
         // The year of birth 0085 is a warning, accepted with Ignore Warnings.
         QCOMPARE(dialogs.messages(),
-                 QStringList{noErrorsMessage + QStringLiteral("\n\nPayees in error: 0. Payees with warnings only: 1.")});
+                 QStringList{noErrorsMessage +
+                             QStringLiteral("\n\nPayees in error: 0. Payees with warnings only: 1.")});
 
         Payee expected = inb;
         expected.FirstName = QStringLiteral("Jo Anne");

@@ -528,7 +528,8 @@ private Q_SLOTS:
                            "will be generated.");
         QCOMPARE(check.findings.first().message, message);
         // The box of the payee screen asks for a second look.
-        QCOMPARE(check.findings.first().notice, message + QStringLiteral("\n\nEnsure the figures are correct."));
+        QCOMPARE(check.findings.first().notice,
+                 message + QStringLiteral("\n\nEnsure the figures are correct."));
         QCOMPARE(check.warningCount(), 1);
         QCOMPARE(check.errorCount(), 0);
     }

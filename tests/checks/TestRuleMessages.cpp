@@ -1,13 +1,14 @@
 #include "PayeeBreaker.h"
 #include "support/SamplePayees.h"
 #include "checks/CheckAll.h"
+#include "checks/PayeeListSort.h"
 #include "checks/PayeeRules.h"
 #include "checks/PayerRules.h"
 #include "checks/RuleMessages.h"
 #include "checks/SupplierRules.h"
-#include "checks/PayeeListSort.h"
 #include "common/SilentDialogs.h"
 #include "model/Report.h"
+#include "support/SamplePayees.h"
 
 #include "support/TestMain.h"
 #include <QTest>
@@ -59,31 +60,33 @@ private Q_SLOTS:
             << "INB" << Change([](Payee &p) { p.Surname = QStringLiteral("O\"Brien"); })
             << "Surname: holds \"O\"Brien\", whose character \"\"\" at position 2 is not allowed; letters, "
                "digits, spaces and most signs are allowed, but no full stop, double quote or accented letter";
-        QTest::newRow("state") << "BUS" << Change([](Payee &p) { p.State = QStringLiteral("NZ"); })
-                               << "State: holds \"NZ\"; must be one of ACT, NSW, NT, QLD, SA, TAS, VIC, WA, OTH";
+        QTest::newRow("state") << "BUS" << Change([](Payee &p) {
+            p.State = QStringLiteral("NZ");
+        }) << "State: holds \"NZ\"; must be one of ACT, NSW, NT, QLD, SA, TAS, VIC, WA, OTH";
         QTest::newRow("period outside the year")
             << "INB" << Change([](Payee &p) { p.EndYear = QStringLiteral("2023"); })
-            << "Payment End Date: is 30/06/2023; must lie in the financial year, from 01/07/2021 to 30/06/2022";
+            << "Payment End Date: is 30/06/2023; must lie in the financial year, from 01/07/2021 to "
+               "30/06/2022";
         QTest::newRow("date of birth too late")
             << "ETP" << Change([](Payee &p) { p.DobYear = QStringLiteral("2020"); })
             << "Date of Birth: has the year 2020; a payee of this type must be born before 2019";
-        QTest::newRow("999999") << "BUS" << Change([](Payee &p) { p.Gross = 999999; })
-                                << "Gross or Attrib: holds 999999, the mark of an amount that could not be read "
-                                   "on import; enter the real amount";
+        QTest::newRow("999999")
+            << "BUS" << Change([](Payee &p) { p.Gross = 999999; })
+            << "Gross or Attrib: holds 999999, the mark of an amount that could not be read "
+               "on import; enter the real amount";
         QTest::newRow("negative amount")
             << "INB" << Change([](Payee &p) { p.CDEP = -5; })
             << "CDEP: holds -5; an amount cannot be negative, the lodgement file has no sign";
-        QTest::newRow("lump sum E sum")
-            << "INB" << Change([](Payee &p) {
-                   p.LumpSumE = 5000;
-                   p.AccruedYearMinus2 = 4000;
-               })
-            << "Lump Sum E: holds 5000 but the amounts accrued add up to 4000; they must be equal";
+        QTest::newRow("lump sum E sum") << "INB" << Change([](Payee &p) {
+            p.LumpSumE = 5000;
+            p.AccruedYearMinus2 = 4000;
+        }) << "Lump Sum E: holds 5000 but the amounts accrued add up to 4000; they must be equal";
         QTest::newRow("accrual label carries its year")
             << "INB" << Change([](Payee &p) { p.AccruedYearMinus3 = 123456789; })
             << "Accrued in 2020: holds 123456789, 9 characters; at most 8 digits fit the lodgement file";
-        QTest::newRow("unknown type") << "INB" << Change([](Payee &p) { p.PayeeType = QStringLiteral("XYZ"); })
-                                      << "Type: holds \"XYZ\"; must be INB, ETP or BUS";
+        QTest::newRow("unknown type")
+            << "INB" << Change([](Payee &p) { p.PayeeType = QStringLiteral("XYZ"); })
+            << "Type: holds \"XYZ\"; must be INB, ETP or BUS";
     }
     void payeeMessages()
     {

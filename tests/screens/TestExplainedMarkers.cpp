@@ -1,11 +1,16 @@
 #include "DialogSteps.h"
 #include "PayeeScreenDriver.h"
 #include "app/PayeeEditing.h"
+#include "app/PayerMaintenance.h"
 #include "app/Preferences.h"
 #include "app/ReportDocument.h"
 #include "checks/PayeeListSort.h"
+#include "checks/PayerRules.h"
 #include "checks/RuleMessages.h"
+#include "model/PayerList.h"
 #include "model/Report.h"
+#include "screens/AddPayerDialog.h"
+#include "screens/DataReviewDialog.h"
 #include "screens/EntryForm.h"
 #include "screens/EntryMarker.h"
 #include "screens/PayeeFieldTables.h"
@@ -19,6 +24,7 @@
 
 #include "support/TestMain.h"
 #include <QApplication>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -82,8 +88,15 @@ private Q_SLOTS:
 
     // Enter on a row that Check All marked "Error": the screen shows every marker before any
     // Save, with no message, and the cursor waits in the first field in error.
+    void errorPayeeOpensMarkedFromTheList_data()
+    {
+        QTest::addColumn<bool>("dataReview");
+        QTest::newRow("Payee List") << false;
+        QTest::newRow("Payee Data Review") << true;
+    }
     void errorPayeeOpensMarkedFromTheList()
     {
+        QFETCH(bool, dataReview);
         Report report;
         Payee payee = storedEtp(report);
         payee.Suburb.clear();
@@ -93,9 +106,19 @@ private Q_SLOTS:
         ReportDocument document{report, nullptr, preferences.get()};
         PayeeListSort sort;
         ScriptedDialogs dialogs;
-        PayeeListDialog list(document, *preferences, sort, dialogs);
-        list.show();
-        QTableView *table = list.panel()->table();
+        std::unique_ptr<QDialog> list;
+        PayeeListPanel *panel;
+        if (dataReview) {
+            auto review = std::make_unique<DataReviewDialog>(document, *preferences, sort, dialogs);
+            panel = review->panel();
+            list = std::move(review);
+        } else {
+            auto payees = std::make_unique<PayeeListDialog>(document, *preferences, sort, dialogs);
+            panel = payees->panel();
+            list = std::move(payees);
+        }
+        list->show();
+        QTableView *table = panel->table();
         table->setFocus();
         table->selectRow(0);
         bool checked = false;
@@ -117,8 +140,9 @@ private Q_SLOTS:
             QCOMPARE(tfn->palette().color(QPalette::Base), EntryForm::warningTint);
             EntryMarker *marker = screen->form().marker(QStringLiteral("TFN"));
             QCOMPARE(marker->accessibleName(), QStringLiteral("Warning: TFN"));
-            QVERIFY2(marker->toolTip().startsWith(QStringLiteral("TFN: holds \"123456789\", which does not pass")),
-                     qPrintable(marker->toolTip()));
+            QVERIFY2(
+                marker->toolTip().startsWith(QStringLiteral("TFN: holds \"123456789\", which does not pass")),
+                qPrintable(marker->toolTip()));
             QCOMPARE(marker->accessibleDescription(), marker->toolTip());
             checked = true;
             dialog->reject();
@@ -151,8 +175,9 @@ private Q_SLOTS:
         QCOMPARE(dialogs.messages().constLast(), PayeeEditing::correctionsMessage);
         QCOMPARE(QApplication::focusWidget(), screen->form().input(QStringLiteral("Country")));
         EntryMarker *amounts = screen->form().marker(QLatin1String(Finding::AmountValidation));
-        QVERIFY2(amounts->toolTip().contains(QStringLiteral("Tax Withheld should not be greater than Taxable")),
-                 qPrintable(amounts->toolTip()));
+        QVERIFY2(
+            amounts->toolTip().contains(QStringLiteral("Tax Withheld should not be greater than Taxable")),
+            qPrintable(amounts->toolTip()));
 
         driver.type(QStringLiteral("Country"), QString());
         driver.type(QStringLiteral("TaxWithheld"), QStringLiteral("1000"));
@@ -185,9 +210,8 @@ private Q_SLOTS:
     // The labels the messages are read under are those of the payee screens.
     void labelsAgreeWithTheScreens()
     {
-        const std::pair<QString, QList<EntryGroup>> tables[] = {{"INB", inbFieldTable(2024, {}, {})},
-                                                                {"ETP", etpFieldTable()},
-                                                                {"BUS", busFieldTable()}};
+        const std::pair<QString, QList<EntryGroup>> tables[] = {
+            {"INB", inbFieldTable(2024, {}, {})}, {"ETP", etpFieldTable()}, {"BUS", busFieldTable()}};
         for (const auto &[type, groups] : tables) {
             for (const EntryGroup &group : groups) {
                 for (const EntryField &field : group.fields) {
@@ -218,6 +242,39 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), nameBox);
         QVERIFY(nameBox->toolTip().endsWith(QStringLiteral("\n\nError: is empty; it is required")));
         QCOMPARE(screen.form().marker(name)->toolTip(), QStringLiteral("Name: is empty; it is required"));
+    }
+
+    void payerMarksBeforeItsMessage()
+    {
+        QTemporaryDir folder;
+        QSettings settings;
+        settings.setValue(QStringLiteral("User Preferences/Path PayerList File"), folder.path());
+        Preferences payerPreferences(settings);
+        PayerList list;
+        Report report;
+        PayerMaintenance maintenance(list, payerPreferences, report);
+        MarkerWitness dialogs;
+        AddPayerDialog add(maintenance, report, dialogs, QStringLiteral("https://example.invalid/help"));
+        add.show();
+        QVERIFY(QTest::qWaitForWindowActive(&add));
+        dialogs.markers = [&add] {
+            QStringList shown;
+            for (const char *name : {"PayerName", "PayerABN", "PayerPhone"}) {
+                if (add.form().marker(QLatin1String(name))->isVisible())
+                    shown.append(QLatin1String(name));
+            }
+            return shown;
+        };
+        auto *phone = qobject_cast<QLineEdit *>(add.form().input(QStringLiteral("PayerPhone")));
+        phone->setText(QStringLiteral("02 9999 999x"));
+        add.accept();
+        QCOMPARE(dialogs.seen, (QList<QStringList>{{"PayerName", "PayerABN", "PayerPhone"}}));
+        QCOMPARE(dialogs.messages(), QStringList{payerSaveMessage});
+        QCOMPARE(QApplication::focusWidget(), add.form().input(QStringLiteral("PayerName")));
+        QCOMPARE(phone->accessibleDescription(),
+                 QStringLiteral("Error: holds \"02 9999 999x\", whose character \"x\" at position 12 is not "
+                                "allowed; only digits, spaces and + ( ) - are allowed"));
+        QCOMPARE(phone->palette().color(QPalette::Base), EntryForm::errorTint);
     }
 
 private:

@@ -158,9 +158,8 @@ private Q_SLOTS:
         QStringList headings;
         for (int column = 0; column < model->columnCount(); ++column)
             headings.append(model->headerData(column, Qt::Horizontal).toString());
-        QCOMPARE(headings,
-                 (QStringList{"Payee ID", "Emp No", "Type", "Surname", "Given Name", "TFN/ABN", "Checked",
-                              "Problem"}));
+        QCOMPARE(headings, (QStringList{"Payee ID", "Emp No", "Type", "Surname", "Given Name", "TFN/ABN",
+                                        "Checked", "Problem"}));
         QCOMPARE(list.panel()->table()->accessibleName(), QStringLiteral("Payees"));
         QCOMPARE(list.findChild<QLineEdit *>("count")->accessibleName(), QStringLiteral("Count"));
         QCOMPARE(list.findChild<QLineEdit *>("count")->toolTip(),
@@ -193,8 +192,9 @@ private Q_SLOTS:
         QCOMPARE(column(list.panel(), 3).first(), QStringLiteral("S"));
         // The payee in error is the one selected, and the list says why it failed.
         QCOMPARE(list.panel()->highlightedRow(), 0);
-        QCOMPARE(column(list.panel(), PayeeListModel::ProblemColumn),
-                 (QStringList{"Surname: holds \"S\", a single letter; a surname is rarely that short", "", ""}));
+        QCOMPARE(
+            column(list.panel(), PayeeListModel::ProblemColumn),
+            (QStringList{"Surname: holds \"S\", a single letter; a surname is rarely that short", "", ""}));
         QCOMPARE(box(&list, "checked"), QStringLiteral("2"));
         QCOMPARE(list.panel()->table()->horizontalHeader()->sortIndicatorSection(), 6);
     }
@@ -223,9 +223,11 @@ private Q_SLOTS:
         QVERIFY2(tip.contains(QStringLiteral("Error - Suburb: is empty; it is required")), qPrintable(tip));
         QVERIFY2(tip.contains(QStringLiteral("Error - Postcode: is empty or 0")), qPrintable(tip));
         // "Error" is told by an icon as well as its colourless text; so is a problem.
-        QVERIFY(!model->index(1, PayeeListSort::CheckedColumn).data(Qt::DecorationRole).value<QIcon>().isNull());
+        QVERIFY(
+            !model->index(1, PayeeListSort::CheckedColumn).data(Qt::DecorationRole).value<QIcon>().isNull());
         QVERIFY(model->index(0, PayeeListSort::CheckedColumn).data(Qt::DecorationRole).isNull());
-        QVERIFY(!model->index(2, PayeeListModel::ProblemColumn).data(Qt::DecorationRole).value<QIcon>().isNull());
+        QVERIFY(
+            !model->index(2, PayeeListModel::ProblemColumn).data(Qt::DecorationRole).value<QIcon>().isNull());
 
         clickHeading(review.panel(), PayeeListModel::ProblemColumn);
         QCOMPARE(column(review.panel(), 0), (QStringList{"1", "2", "3"}));
@@ -564,10 +566,11 @@ private Q_SLOTS:
         TotalsDialog totals(report);
         auto *notice = totals.findChild<QLabel *>(QStringLiteral("placeholderNotice"));
         QVERIFY(notice);
-        QCOMPARE(notice->text(),
-                 QStringLiteral("These totals include the amount 999999, the mark of an amount that could not "
-                                "be read on import, for 7 Payee(s) (Payee ID 5, 10, 20, 30, 40 and 2 more). "
-                                "Correct those amounts before you rely on the totals."));
+        QCOMPARE(
+            notice->text(),
+            QStringLiteral("These totals include the amount 999999, the mark of an amount that could not "
+                           "be read on import, for 7 Payee(s) (Payee ID 5, 10, 20, 30, 40 and 2 more). "
+                           "Correct those amounts before you rely on the totals."));
 
         Report clean;
         clean.Payees.store(payee(1, QStringLiteral("INB"), "A"));
