@@ -1,7 +1,7 @@
 #include "QtDialogs.h"
 
-#include "ApplicationIdentity.h"
 #include "ScreenHelp.h"
+#include "app/ApplicationIdentity.h"
 #include "app/Guide.h"
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 #include "cli/CliManual.h"
+#include "support/CliRun.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -13,24 +14,6 @@
 using namespace tallyfen;
 
 namespace {
-
-struct Run
-{
-    int code;
-    QString out;
-    QString err;
-};
-
-Run cli(const QStringList &arguments)
-{
-    Run run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.code = runCli(arguments, out, err);
-    out.flush();
-    err.flush();
-    return run;
-}
 
 // The text a reader of the manual page sees: no requests, no font changes, plain hyphens, and
 // blanks folded as the help text's wrapped lines are.
@@ -222,22 +205,22 @@ private Q_SLOTS:
 
     void helpPrintsASectionOfTheGuide()
     {
-        const Run listed = cli({QStringLiteral("help")});
+        const CliRun listed = cli({QStringLiteral("help")});
         QCOMPARE(listed.code, 0);
         QVERIFY(listed.out.contains(QStringLiteral("import-columns  Import columns")));
 
-        const Run columns = cli({QStringLiteral("help"), QStringLiteral("import-columns")});
+        const CliRun columns = cli({QStringLiteral("help"), QStringLiteral("import-columns")});
         QCOMPARE(columns.code, 0);
         QVERIFY(columns.out.startsWith(QStringLiteral("## Import columns\n")));
         for (const char *column : {"Lump Sum A Type", "Taxable Component", "TFN/ABN"})
             QVERIFY2(columns.out.contains(QLatin1String(column)), column);
         QVERIFY(!columns.out.contains(QStringLiteral("## Example files")));
 
-        const Run screen = cli({QStringLiteral("help"), QStringLiteral("the-main-window")});
+        const CliRun screen = cli({QStringLiteral("help"), QStringLiteral("the-main-window")});
         QCOMPARE(screen.code, 0);
         QVERIFY(!screen.out.contains(QStringLiteral("images/")));
 
-        const Run unknown = cli({QStringLiteral("help"), QStringLiteral("no-such-topic")});
+        const CliRun unknown = cli({QStringLiteral("help"), QStringLiteral("no-such-topic")});
         QCOMPARE(unknown.code, int(ExitUsage));
         QVERIFY(unknown.err.contains(QStringLiteral("The guide has no section no-such-topic.")));
         QCOMPARE(cli({QStringLiteral("help"), QStringLiteral("a"), QStringLiteral("b")}).code,
