@@ -87,7 +87,8 @@ private Q_SLOTS:
         static const QRegularExpression link(QStringLiteral("(!?)\\[[^\\]]*\\]\\(([^)]*)\\)"));
         QStringList ids;
         for (const Guide::Section &section : guide->sections()) {
-            QVERIFY2(!ids.contains(section.id), qPrintable(section.id + QStringLiteral(" is not the only one")));
+            QVERIFY2(!ids.contains(section.id),
+                     qPrintable(section.id + QStringLiteral(" is not the only one")));
             ids.append(section.id);
         }
         qsizetype links = 0;
