@@ -40,7 +40,9 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 #include <functional>
@@ -147,6 +149,17 @@ GuideWindow *guideOver(QWidget *screen)
     return screen->window()->findChild<GuideWindow *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+// The page shown holds the heading of the section as an anchor, which the page scrolls to.
+bool pageHoldsAnchor(GuideWindow *guide, const QString &id)
+{
+    const QTextDocument *document = guide->findChild<QTextBrowser *>(QStringLiteral("page"))->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            if (fragment.fragment().charFormat().anchorNames().contains(id))
+                return true;
+    return false;
+}
+
 Guide installedGuide()
 {
     const std::optional<Guide> guide = Guide::load(Guide::installedFolder());
@@ -226,6 +239,7 @@ private Q_SLOTS:
         QVERIFY(guide);
         QVERIFY(guide->isVisible());
         QCOMPARE(guide->currentSection(), wanted);
+        QVERIFY(pageHoldsAnchor(guide, wanted));
 
         // F1 on the screen itself, once the guide is closed again.
         guide->close();
