@@ -1,5 +1,6 @@
 #include "EmpdupeFindingsDialog.h"
 
+#include "ScreenHelp.h"
 #include "DialogButtonRow.h"
 #include "EmpdupeFindingsModel.h"
 
@@ -38,6 +39,7 @@ QString summaryText(const ValidatedFile &file)
 EmpdupeFindingsDialog::EmpdupeFindingsDialog(const ValidatedFile &file, UserDialogs &dialogs, QWidget *parent)
     : QDialog(parent), findings(file.validation.findings)
 {
+    addGuideKey(this);
     setWindowTitle(QStringLiteral("Validate an EMPDUPE file"));
     auto *layout = new QVBoxLayout(this);
 

@@ -1,5 +1,6 @@
 #include "FileReferenceDialog.h"
 
+#include "ScreenHelp.h"
 #include "DialogButtonRow.h"
 #include "EntryBinding.h"
 #include "EntryForm.h"
@@ -30,6 +31,7 @@ const QList<EntryGroup> fields = {{QString(),
 FileReferenceDialog::FileReferenceDialog(Report &report, UserDialogs &dialogs, QWidget *parent)
     : QDialog(parent), report(report), dialogs(dialogs), form(new EntryForm(fields, this))
 {
+    addGuideKey(this);
     setWindowTitle(QStringLiteral("Tallyfen - File Reference"));
     EntryBinding(*form).load({{fieldName, report.FileReference()}});
     auto *buttons = new DialogButtonRow(*this);

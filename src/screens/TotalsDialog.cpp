@@ -1,5 +1,6 @@
 #include "TotalsDialog.h"
 
+#include "ScreenHelp.h"
 #include "DialogButtonRow.h"
 #include "empdupe/ReportTotals.h"
 
@@ -13,6 +14,7 @@ namespace tallyfen {
 
 TotalsDialog::TotalsDialog(const Report &report, QWidget *parent) : QDialog(parent)
 {
+    addGuideKey(this);
     setWindowTitle(QStringLiteral("Tallyfen - Totals"));
     const ReportTotals totals = ShowReportTotals(report);
 
