@@ -1,8 +1,8 @@
 #include "EmpdupeFindingsDialog.h"
 
-#include "ScreenHelp.h"
 #include "DialogButtonRow.h"
 #include "EmpdupeFindingsModel.h"
+#include "ScreenHelp.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "FileReferenceDialog.h"
 
-#include "ScreenHelp.h"
 #include "DialogButtonRow.h"
 #include "EntryBinding.h"
 #include "EntryForm.h"
 #include "EntryMarker.h"
+#include "ScreenHelp.h"
 #include "checks/FieldRules.h"
 #include "common/UserDialogs.h"
 #include "model/Report.h"

@@ -46,7 +46,8 @@ namespace {
 
 QString sectionOf(const QWidget *screen)
 {
-    return screenHelpSections().value(QString::fromLatin1(screen->metaObject()->className()).section(u':', -1));
+    return screenHelpSections().value(
+        QString::fromLatin1(screen->metaObject()->className()).section(u':', -1));
 }
 
 // The guide over the window of from, at section; false when the guide is not installed.

@@ -1,7 +1,7 @@
 #include "TotalsDialog.h"
 
-#include "ScreenHelp.h"
 #include "DialogButtonRow.h"
+#include "ScreenHelp.h"
 #include "empdupe/ReportTotals.h"
 
 #include <QGridLayout>

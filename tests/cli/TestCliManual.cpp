@@ -58,8 +58,12 @@ QList<QPair<QString, QString>> helpOptions(const QString &command)
         if (!inOptions || line.trimmed().isEmpty())
             continue;
         if (line.startsWith(QLatin1String("  -"))) {
+            // Names too long for their column stand alone, the description on the lines below.
             const qsizetype gap = line.indexOf(QLatin1String("  "), 2);
-            options.append({line.mid(2, gap - 2).trimmed(), line.mid(gap).trimmed()});
+            if (gap < 0)
+                options.append({line.trimmed(), QString()});
+            else
+                options.append({line.mid(2, gap - 2).trimmed(), line.mid(gap).trimmed()});
         } else if (!options.isEmpty()) {
             options.last().second += u' ' + line.trimmed();
         }
@@ -133,7 +137,7 @@ private Q_SLOTS:
                 // "--type <INB|ETP|BUS>" in the help is "--type INB|ETP|BUS" on the page.
                 QString synopsis = names;
                 synopsis.remove(u'<').remove(u'>');
-                const QString expected = synopsis + u' ' + description;
+                const QString expected = (synopsis + u' ' + description).simplified();
                 QVERIFY2(text.indexOf(expected, from) > from,
                          qPrintable(command + QStringLiteral(": ") + expected));
             }

@@ -10,8 +10,8 @@
 #include "model/PayerList.h"
 #include "model/Report.h"
 #include "screens/AddPayeeDialog.h"
-#include "screens/ChangeYearDialog.h"
 #include "screens/AddPayerDialog.h"
+#include "screens/ChangeYearDialog.h"
 #include "screens/DataReviewDialog.h"
 #include "screens/EditPayerDialog.h"
 #include "screens/EmpdupeFindingsDialog.h"
@@ -149,18 +149,20 @@ const QList<std::pair<const char *, MakeScreen>> &helplessScreens()
     static const QList<std::pair<const char *, MakeScreen>> list = {
         {"NameListDialog",
          [](Desk &d) {
-             return std::make_unique<NameListDialog>(NameListDialog::Kind::Allowances, d.preferences, d.dialogs);
+             return std::make_unique<NameListDialog>(NameListDialog::Kind::Allowances, d.preferences,
+                                                     d.dialogs);
          }},
         {"ChangeYearDialog", [](Desk &) { return std::make_unique<ChangeYearDialog>(); }},
-        {"FileReferenceDialog", [](Desk &d) { return std::make_unique<FileReferenceDialog>(d.report, d.dialogs); }},
+        {"FileReferenceDialog",
+         [](Desk &d) { return std::make_unique<FileReferenceDialog>(d.report, d.dialogs); }},
         {"TotalsDialog", [](Desk &d) { return std::make_unique<TotalsDialog>(d.report); }},
         {"SinglePaymentSummaryDialog", [](Desk &) { return std::make_unique<SinglePaymentSummaryDialog>(); }},
         {"OriginalEmpdupeDialog", [](Desk &d) { return std::make_unique<OriginalEmpdupeDialog>(d.report); }},
         {"EmpdupeFindingsDialog",
          [](Desk &d) {
              return std::make_unique<EmpdupeFindingsDialog>(
-                 ValidatedFile{QStringLiteral("EMPDUPE.A01"), validateEmpdupe(QByteArray(628, ' '))}, d.dialogs,
-                 nullptr);
+                 ValidatedFile{QStringLiteral("EMPDUPE.A01"), validateEmpdupe(QByteArray(628, ' '))},
+                 d.dialogs, nullptr);
          }},
     };
     return list;
@@ -297,7 +299,8 @@ private Q_SLOTS:
         QVERIFY(!wanted.isEmpty());
         Desk desk;
         const std::unique_ptr<QWidget> screen = make(desk);
-        QCOMPARE(QString::fromLatin1(screen->metaObject()->className()).section(u':', -1), QLatin1String(name));
+        QCOMPARE(QString::fromLatin1(screen->metaObject()->className()).section(u':', -1),
+                 QLatin1String(name));
         screen->show();
         screen->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(screen.get()));
