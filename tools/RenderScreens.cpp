@@ -1,7 +1,8 @@
 // Renders the main window, About, the outline of the process, Preferences and its two name
 // lists, the file reference, the Payer and Supplier screens, the findings of an EMPDUPE file,
 // the INB, ETP and BUS payee screens, the Payee List and Data Review with the Add, Export and
-// Totals dialogs to PNG files so that their look can be checked at any scale:
+// Totals dialogs, the year, Generate Files and the payment summaries' settings to PNG files so that
+// their look can be checked at any scale, and so that the guide shows them:
 //   QT_QPA_PLATFORM=offscreen build/tallyfen-render-screens OUTDIR
 //   QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5 build/tallyfen-render-screens OUTDIR   (144 DPI)
 // or tools/render-screens.sh, which does both.
@@ -12,6 +13,7 @@
 #include "app/ReportDocument.h"
 #include "checks/PayeeListSort.h"
 #include "common/SilentDialogs.h"
+#include "empdupe/EmpdupeSummary.h"
 #include "model/PayerList.h"
 #include "model/Report.h"
 #include "screens/AboutDialog.h"
@@ -24,6 +26,7 @@
 #include "screens/EntryForm.h"
 #include "screens/ExportPayeesDialog.h"
 #include "screens/FileReferenceDialog.h"
+#include "screens/GenerateFilesDialog.h"
 #include "screens/HowToUseDialog.h"
 #include "screens/MainWindow.h"
 #include "screens/NameListDialog.h"
@@ -32,9 +35,11 @@
 #include "screens/PayeeScreens.h"
 #include "screens/PayerDialog.h"
 #include "screens/PayerListDialog.h"
+#include "screens/PaymentSummariesDialog.h"
 #include "screens/PreferencesDialog.h"
 #include "screens/SupplierDialog.h"
 #include "screens/TotalsDialog.h"
+#include "screens/YearDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -214,5 +219,16 @@ int main(int argc, char *argv[])
     save(exportPayees, folder, QStringLiteral("export-payees"));
     TotalsDialog totals(report);
     save(totals, folder, QStringLiteral("totals"));
+
+    // The last steps: the year of a Report without one, and the files made at the end.
+    Report untimed;
+    YearDialog year(untimed, dialogs, preferences.helpPage());
+    save(year, folder, QStringLiteral("year"));
+    EmpdupeSummary summary;
+    GenerateFilesDialog generate(report, summary, dialogs, preferences.folder(Preferences::EmpdupeFolder), {},
+                                 preferences.helpPage());
+    save(generate, folder, QStringLiteral("generate-files"));
+    PaymentSummariesDialog paymentSummaries;
+    save(paymentSummaries, folder, QStringLiteral("payment-summaries"));
     return 0;
 }

@@ -70,7 +70,8 @@ examples=/usr/share/tallyfen/guide/examples
   tallyfen-cli payment-summaries acme.tlyf --folder pdf
   test -s EMPDUPE.A01 && test -s summary.txt
   test "$(ls pdf/*.pdf | wc -l)" -eq 7
-  tallyfen-cli help import-columns | grep -q "Lump Sum A Type"
+  help=$(tallyfen-cli help import-columns)
+  [[ $help == *"Lump Sum A Type"* ]]
 )
 
 $sudo apt-get remove -y -qq tallyfen

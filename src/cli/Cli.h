@@ -2,19 +2,12 @@
 
 #include "CliCommand.h"
 
+#include <QList>
 #include <QStringList>
 
 class QTextStream;
 
 namespace tallyfen {
-
-// What each exit code means, in the words of the usage text and the manual page.
-struct CliExitMeaning
-{
-    CliExit code;
-    const char *meaning;
-};
-const QList<CliExitMeaning> &cliExitMeanings();
 
 // Every command, in the order of the usage text. The usage text, the manual page and the shell
 // completion are all made from this one table.

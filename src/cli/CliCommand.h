@@ -14,6 +14,14 @@ namespace tallyfen {
 // or written, or the input was refused.
 enum CliExit { ExitDone = 0, ExitProblems = 1, ExitUsage = 2, ExitRefused = 3 };
 
+// What each exit code means, in the words of the usage text and the manual page.
+struct CliExitMeaning
+{
+    CliExit code;
+    const char *meaning;
+};
+const QList<CliExitMeaning> &cliExitMeanings();
+
 // --yes: answer Yes to every question a command asks. Every command that asks takes this one
 // option.
 const QCommandLineOption &yesOption();

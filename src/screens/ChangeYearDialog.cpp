@@ -1,5 +1,6 @@
 #include "ChangeYearDialog.h"
 
+#include "ScreenHelp.h"
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -8,6 +9,7 @@ namespace tallyfen {
 
 ChangeYearDialog::ChangeYearDialog(QWidget *parent) : QDialog(parent)
 {
+    addGuideKey(this);
     setWindowTitle(QStringLiteral("Tallyfen - Choose a new Year"));
     auto *layout = new QVBoxLayout(this);
     auto addText = [&](const QString &text, bool bold = false) {

@@ -2,6 +2,7 @@
 
 #include "DialogButtonRow.h"
 #include "EmpdupeFindingsModel.h"
+#include "ScreenHelp.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -38,6 +39,7 @@ QString summaryText(const ValidatedFile &file)
 EmpdupeFindingsDialog::EmpdupeFindingsDialog(const ValidatedFile &file, UserDialogs &dialogs, QWidget *parent)
     : QDialog(parent), findings(file.validation.findings)
 {
+    addGuideKey(this);
     setWindowTitle(QStringLiteral("Validate an EMPDUPE file"));
     auto *layout = new QVBoxLayout(this);
 

@@ -4,6 +4,7 @@
 #include "EntryBinding.h"
 #include "EntryForm.h"
 #include "EntryMarker.h"
+#include "ScreenHelp.h"
 #include "checks/FieldRules.h"
 #include "common/UserDialogs.h"
 #include "model/Report.h"
@@ -30,6 +31,7 @@ const QList<EntryGroup> fields = {{QString(),
 FileReferenceDialog::FileReferenceDialog(Report &report, UserDialogs &dialogs, QWidget *parent)
     : QDialog(parent), report(report), dialogs(dialogs), form(new EntryForm(fields, this))
 {
+    addGuideKey(this);
     setWindowTitle(QStringLiteral("Tallyfen - File Reference"));
     EntryBinding(*form).load({{fieldName, report.FileReference()}});
     auto *buttons = new DialogButtonRow(*this);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
 #include <QTextBlock>
@@ -91,6 +92,9 @@ GuideWindow::GuideWindow(Guide guide, QWidget *parent)
     splitter->addWidget(browser);
     splitter->setStretchFactor(1, 3);
     splitter->setSizes({220, 660});
+
+    auto *closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(bar);

@@ -1,5 +1,6 @@
 #include "NameListDialog.h"
 
+#include "ScreenHelp.h"
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -12,6 +13,7 @@ namespace tallyfen {
 NameListDialog::NameListDialog(Kind kind, Preferences &preferences, UserDialogs &dialogs, QWidget *parent)
     : QDialog(parent), kind(kind), preferences(preferences), dialogs(dialogs)
 {
+    addGuideKey(this);
     const bool allowances = kind == Kind::Allowances;
     setWindowTitle(allowances ? tr("Tallyfen - Allowances") : tr("Tallyfen - Organisations"));
     auto *layout = new QVBoxLayout(this);

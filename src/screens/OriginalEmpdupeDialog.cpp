@@ -1,5 +1,6 @@
 #include "OriginalEmpdupeDialog.h"
 
+#include "ScreenHelp.h"
 #include "model/Report.h"
 
 #include <QDialogButtonBox>
@@ -12,6 +13,7 @@ namespace tallyfen {
 
 OriginalEmpdupeDialog::OriginalEmpdupeDialog(const Report &report, QWidget *parent) : QDialog(parent)
 {
+    addGuideKey(this);
     setWindowTitle(QStringLiteral("Tallyfen - Original EMPDUPE File Details"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(

@@ -17,7 +17,8 @@ class UserDialogs;
 // The section that explains the messages that say "See Help".
 inline const QString seeHelpSection = QStringLiteral("messages-that-say-see-help");
 
-// The guide section of every screen that has a Help button, by the screen's class name.
+// The guide section of every screen, by the screen's class name: those with a Help button and those
+// that only F1 opens the guide from.
 const QMap<QString, QString> &screenHelpSections();
 
 // Opens the guide, or brings up the one already open over this window, at section.
@@ -28,5 +29,7 @@ void openScreenHelp(QWidget *screen, const QString &webPage, UserDialogs &dialog
 void connectHelp(QAbstractButton *help, const QString &webPage, UserDialogs &dialogs);
 // F1 on the button's window presses it, for a Help button whose click is wired elsewhere.
 void addHelpKey(QAbstractButton *help);
+// F1 on a screen without a Help button opens its section, when the guide is installed.
+void addGuideKey(QWidget *screen);
 
 } // namespace tallyfen

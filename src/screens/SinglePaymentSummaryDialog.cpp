@@ -1,5 +1,6 @@
 #include "SinglePaymentSummaryDialog.h"
 
+#include "ScreenHelp.h"
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +11,7 @@ namespace tallyfen {
 
 SinglePaymentSummaryDialog::SinglePaymentSummaryDialog(QWidget *parent) : QDialog(parent)
 {
+    addGuideKey(this);
     setWindowTitle(QStringLiteral("Tallyfen - Generate Single Payment Summary"));
 
     auto *normally =

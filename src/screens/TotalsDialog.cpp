@@ -1,6 +1,7 @@
 #include "TotalsDialog.h"
 
 #include "DialogButtonRow.h"
+#include "ScreenHelp.h"
 #include "empdupe/ReportTotals.h"
 
 #include <QGridLayout>
@@ -13,6 +14,7 @@ namespace tallyfen {
 
 TotalsDialog::TotalsDialog(const Report &report, QWidget *parent) : QDialog(parent)
 {
+    addGuideKey(this);
     setWindowTitle(QStringLiteral("Tallyfen - Totals"));
     const ReportTotals totals = ShowReportTotals(report);
 

@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -74,6 +76,40 @@ private Q_SLOTS:
 
         const QString text = guideMarkdownAsText(guide->sectionMarkdown(QStringLiteral("alpha-detail")));
         QCOMPARE(text, QStringLiteral("### Alpha detail\n\nSee Second.\n"));
+    }
+
+    // Every section has an id of its own, every link of the guide leads to a section of the chapter
+    // it names, and every picture to a file that the build drew.
+    void theGuidesLinksAndPicturesLeadSomewhere()
+    {
+        const std::optional<Guide> guide = Guide::load(Guide::installedFolder());
+        QVERIFY(guide);
+        static const QRegularExpression link(QStringLiteral("(!?)\\[[^\\]]*\\]\\(([^)]*)\\)"));
+        QStringList ids;
+        for (const Guide::Section &section : guide->sections()) {
+            QVERIFY2(!ids.contains(section.id),
+                     qPrintable(section.id + QStringLiteral(" is not the only one")));
+            ids.append(section.id);
+        }
+        qsizetype links = 0;
+        for (const QString &chapter : guide->chapters()) {
+            for (const QRegularExpressionMatch &match : link.globalMatch(guide->chapterText(chapter))) {
+                const QString target = match.captured(2);
+                const QString where = chapter + QStringLiteral(": ") + target;
+                if (!match.captured(1).isEmpty()) {
+                    QVERIFY2(QFileInfo(QDir(guide->folder()).filePath(target)).isFile(), qPrintable(where));
+                    continue;
+                }
+                ++links;
+                const QString file = target.section(u'#', 0, 0);
+                const QString id = target.section(u'#', 1);
+                QVERIFY2(file.isEmpty() || guide->chapters().contains(file), qPrintable(where));
+                const Guide::Section *section = guide->section(id);
+                QVERIFY2(id.isEmpty() || (section && section->chapter == (file.isEmpty() ? chapter : file)),
+                         qPrintable(where));
+            }
+        }
+        QVERIFY(links > 0);
     }
 
     void aFolderWithoutChaptersIsNoGuide()

@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 #include "cli/CliManual.h"
+#include "support/CliRun.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -13,24 +14,6 @@
 using namespace tallyfen;
 
 namespace {
-
-struct Run
-{
-    int code;
-    QString out;
-    QString err;
-};
-
-Run cli(const QStringList &arguments)
-{
-    Run run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.code = runCli(arguments, out, err);
-    out.flush();
-    err.flush();
-    return run;
-}
 
 // The text a reader of the manual page sees: no requests, no font changes, plain hyphens, and
 // blanks folded as the help text's wrapped lines are.
@@ -75,8 +58,12 @@ QList<QPair<QString, QString>> helpOptions(const QString &command)
         if (!inOptions || line.trimmed().isEmpty())
             continue;
         if (line.startsWith(QLatin1String("  -"))) {
+            // Names too long for their column stand alone, the description on the lines below.
             const qsizetype gap = line.indexOf(QLatin1String("  "), 2);
-            options.append({line.mid(2, gap - 2).trimmed(), line.mid(gap).trimmed()});
+            if (gap < 0)
+                options.append({line.trimmed(), QString()});
+            else
+                options.append({line.mid(2, gap - 2).trimmed(), line.mid(gap).trimmed()});
         } else if (!options.isEmpty()) {
             options.last().second += u' ' + line.trimmed();
         }
@@ -150,7 +137,7 @@ private Q_SLOTS:
                 // "--type <INB|ETP|BUS>" in the help is "--type INB|ETP|BUS" on the page.
                 QString synopsis = names;
                 synopsis.remove(u'<').remove(u'>');
-                const QString expected = synopsis + u' ' + description;
+                const QString expected = (synopsis + u' ' + description).simplified();
                 QVERIFY2(text.indexOf(expected, from) > from,
                          qPrintable(command + QStringLiteral(": ") + expected));
             }
@@ -222,22 +209,22 @@ private Q_SLOTS:
 
     void helpPrintsASectionOfTheGuide()
     {
-        const Run listed = cli({QStringLiteral("help")});
+        const CliRun listed = cli({QStringLiteral("help")});
         QCOMPARE(listed.code, 0);
         QVERIFY(listed.out.contains(QStringLiteral("import-columns  Import columns")));
 
-        const Run columns = cli({QStringLiteral("help"), QStringLiteral("import-columns")});
+        const CliRun columns = cli({QStringLiteral("help"), QStringLiteral("import-columns")});
         QCOMPARE(columns.code, 0);
         QVERIFY(columns.out.startsWith(QStringLiteral("## Import columns\n")));
         for (const char *column : {"Lump Sum A Type", "Taxable Component", "TFN/ABN"})
             QVERIFY2(columns.out.contains(QLatin1String(column)), column);
         QVERIFY(!columns.out.contains(QStringLiteral("## Example files")));
 
-        const Run screen = cli({QStringLiteral("help"), QStringLiteral("the-main-window")});
+        const CliRun screen = cli({QStringLiteral("help"), QStringLiteral("the-main-window")});
         QCOMPARE(screen.code, 0);
         QVERIFY(!screen.out.contains(QStringLiteral("images/")));
 
-        const Run unknown = cli({QStringLiteral("help"), QStringLiteral("no-such-topic")});
+        const CliRun unknown = cli({QStringLiteral("help"), QStringLiteral("no-such-topic")});
         QCOMPARE(unknown.code, int(ExitUsage));
         QVERIFY(unknown.err.contains(QStringLiteral("The guide has no section no-such-topic.")));
         QCOMPARE(cli({QStringLiteral("help"), QStringLiteral("a"), QStringLiteral("b")}).code,

@@ -11,14 +11,19 @@
 #include "model/Report.h"
 #include "screens/AddPayeeDialog.h"
 #include "screens/AddPayerDialog.h"
+#include "screens/ChangeYearDialog.h"
 #include "screens/DataReviewDialog.h"
 #include "screens/EditPayerDialog.h"
+#include "screens/EmpdupeFindingsDialog.h"
 #include "screens/ExportPayeesDialog.h"
+#include "screens/FileReferenceDialog.h"
 #include "screens/GenerateFilesDialog.h"
 #include "screens/GuideWindow.h"
 #include "screens/HowToUseDialog.h"
 #include "screens/MainView.h"
 #include "screens/MainWindow.h"
+#include "screens/NameListDialog.h"
+#include "screens/OriginalEmpdupeDialog.h"
 #include "screens/PayeeListDialog.h"
 #include "screens/PayeeScreen.h"
 #include "screens/PayeeScreens.h"
@@ -26,7 +31,9 @@
 #include "screens/PayerListDialog.h"
 #include "screens/QtDialogs.h"
 #include "screens/ScreenHelp.h"
+#include "screens/SinglePaymentSummaryDialog.h"
 #include "screens/SupplierDialog.h"
+#include "screens/TotalsDialog.h"
 #include "screens/YearDialog.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestMain.h"
@@ -40,7 +47,9 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 #include <functional>
@@ -134,6 +143,31 @@ const QList<std::pair<const char *, MakeScreen>> &screens()
     return list;
 }
 
+// Screens without a Help button, where F1 alone opens the guide.
+const QList<std::pair<const char *, MakeScreen>> &helplessScreens()
+{
+    static const QList<std::pair<const char *, MakeScreen>> list = {
+        {"NameListDialog",
+         [](Desk &d) {
+             return std::make_unique<NameListDialog>(NameListDialog::Kind::Allowances, d.preferences,
+                                                     d.dialogs);
+         }},
+        {"ChangeYearDialog", [](Desk &) { return std::make_unique<ChangeYearDialog>(); }},
+        {"FileReferenceDialog",
+         [](Desk &d) { return std::make_unique<FileReferenceDialog>(d.report, d.dialogs); }},
+        {"TotalsDialog", [](Desk &d) { return std::make_unique<TotalsDialog>(d.report); }},
+        {"SinglePaymentSummaryDialog", [](Desk &) { return std::make_unique<SinglePaymentSummaryDialog>(); }},
+        {"OriginalEmpdupeDialog", [](Desk &d) { return std::make_unique<OriginalEmpdupeDialog>(d.report); }},
+        {"EmpdupeFindingsDialog",
+         [](Desk &d) {
+             return std::make_unique<EmpdupeFindingsDialog>(
+                 ValidatedFile{QStringLiteral("EMPDUPE.A01"), validateEmpdupe(QByteArray(628, ' '))},
+                 d.dialogs, nullptr);
+         }},
+    };
+    return list;
+}
+
 QAbstractButton *helpButtonOf(QWidget *screen)
 {
     for (QAbstractButton *button : screen->findChildren<QAbstractButton *>())
@@ -145,6 +179,17 @@ QAbstractButton *helpButtonOf(QWidget *screen)
 GuideWindow *guideOver(QWidget *screen)
 {
     return screen->window()->findChild<GuideWindow *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The page shown holds the heading of the section as an anchor, which the page scrolls to.
+bool pageHoldsAnchor(GuideWindow *guide, const QString &id)
+{
+    const QTextDocument *document = guide->findChild<QTextBrowser *>(QStringLiteral("page"))->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            if (fragment.fragment().charFormat().anchorNames().contains(id))
+                return true;
+    return false;
 }
 
 Guide installedGuide()
@@ -226,10 +271,37 @@ private Q_SLOTS:
         QVERIFY(guide);
         QVERIFY(guide->isVisible());
         QCOMPARE(guide->currentSection(), wanted);
+        QVERIFY(pageHoldsAnchor(guide, wanted));
 
         // F1 on the screen itself, once the guide is closed again.
         guide->close();
         QTRY_VERIFY(!guideOver(screen.get()));
+        screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+        QTest::keyClick(screen.get(), Qt::Key_F1);
+        QVERIFY(guideOver(screen.get()));
+        QCOMPARE(guideOver(screen.get())->currentSection(), wanted);
+        QVERIFY(desk.dialogs.shown.isEmpty());
+    }
+
+    void f1OnScreensWithoutAHelpButton_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < helplessScreens().size(); ++i)
+            QTest::newRow(helplessScreens().at(i).first) << i;
+    }
+
+    void f1OnScreensWithoutAHelpButton()
+    {
+        QFETCH(int, index);
+        const auto &[name, make] = helplessScreens().at(index);
+        const QString wanted = screenHelpSections().value(QLatin1String(name));
+        QVERIFY(!wanted.isEmpty());
+        Desk desk;
+        const std::unique_ptr<QWidget> screen = make(desk);
+        QCOMPARE(QString::fromLatin1(screen->metaObject()->className()).section(u':', -1),
+                 QLatin1String(name));
+        screen->show();
         screen->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(screen.get()));
         QTest::keyClick(screen.get(), Qt::Key_F1);
@@ -354,6 +426,11 @@ private Q_SLOTS:
         QTest::keyClick(search, Qt::Key_Return);
         QCOMPARE(window.findChild<QLabel *>(QStringLiteral("searchResult"))->text(),
                  QStringLiteral("Not found"));
+
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
     }
 };
 
