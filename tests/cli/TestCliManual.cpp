@@ -178,7 +178,7 @@ private Q_SLOTS:
         QTest::newRow("a command") << QStringList{"gen"} << QStringList{"generate"};
         QTest::newRow("an option") << QStringList{"export", "--t"} << QStringList{"--type"};
         QTest::newRow("options of the command only")
-            << QStringList{"check", "--"} << QStringList{"--help", "--save", "--yes"};
+            << QStringList{"check", "--"} << QStringList{"--explain", "--help", "--json", "--save", "--yes"};
         QTest::newRow("payee types") << QStringList{"import", "r.tlyf", "--type", ""}
                                      << QStringList{"BUS", "ETP", "INB"};
         QTest::newRow("sub-commands")
