@@ -89,6 +89,7 @@ private Q_SLOTS:
     void payersAddEditRemove();
     void setSupplierFromAFileOrThePayer();
     void supplierSetDefault();
+    void supplierSetDefaultThatCannotBeStored();
     void setRef();
     void changeYear();
     void version();
@@ -633,6 +634,36 @@ void TestCli::setSupplierFromAFileOrThePayer()
     QCOMPARE(fromPayer.value("SupplierPostalLine1").toString(), QStringLiteral("1 MAIN ST"));
     QCOMPARE(fromPayer.value("SupplierStreetLine1").toString(), QStringLiteral("3 LOW ST"));
     QCOMPARE(fromPayer.value("SupplierEmail").toString(), QStringLiteral("jo@acme.example"));
+}
+
+// A home folder without write access keeps the settings file from being written: the command
+// says so and exits 3 rather than claim a default it did not store.
+void TestCli::supplierSetDefaultThatCannotBeStored()
+{
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (setpriv.isEmpty())
+        QSKIP("setpriv is not installed");
+    QVERIFY(chmod(QFile::encodeName(dir->path()).constData(), 0755) == 0);
+    writeAll(path("bureau.json"), R"({"SupplierName": "BUREAU PTY LTD", "SupplierABN": "51 824 753 556",
+        "SupplierStreetLine1": "2 HIGH ST", "SupplierStreetSuburb": "PERTH", "SupplierStreetState": "WA",
+        "SupplierStreetPostcode": "6000", "SupplierPostalLine1": "PO BOX 9", "SupplierPostalSuburb": "PERTH",
+        "SupplierPostalState": "WA", "SupplierPostalPostcode": "6000", "SupplierContact": "SAM",
+        "SupplierPhone": "08 9999 9999"})");
+    QVERIFY(chmod(QFile::encodeName(path("bureau.json")).constData(), 0644) == 0);
+
+    QProcess process;
+    process.setProgram(setpriv);
+    process.setArguments({"--reuid=65534", "--regid=65534", "--clear-groups", TALLYFEN_CLI, "supplier",
+                          "set-default", path("bureau.json"), "--yes"});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", dir->path());
+    env.insert("XDG_CONFIG_HOME", dir->filePath("config"));
+    process.setProcessEnvironment(env);
+    process.start();
+    QVERIFY(process.waitForFinished(10000));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), 3);
+    QVERIFY2(err.contains("The default Supplier could not be stored: the settings file "), qPrintable(err));
 }
 
 void TestCli::supplierSetDefault()
