@@ -3,6 +3,8 @@
 #include "EntityRules.h"
 #include "FieldRules.h"
 
+#include <algorithm>
+
 namespace tallyfen {
 
 const QString payerSaveMessage =
@@ -15,6 +17,13 @@ const char *payerEntryFieldName(PayerEntryField field)
         "PayerAddressLine1", "PayerAddressLine2", "PayerSuburb",      "PayerPostcode", "PayerState",
         "PayerCountry",      "PayerContact",      "PayerPhone",       "PayerFax"};
     return names[field];
+}
+
+int payerEntryMaxLength(PayerEntryField field)
+{
+    static constexpr int lengths[PayerEntryFieldCount] = {200, 200, 200, 14, 3,  38, 38,
+                                                          27,  4,   3,   20, 38, 15, 15};
+    return lengths[field];
 }
 
 namespace {
@@ -63,6 +72,14 @@ PayerValidation validatePayer(const PayerTexts &texts, UserDialogs *dialogs)
     textRule(t[PayerEntryContact], payerEntryFieldName(PayerEntryContact), true, f);
     phoneRule(t[PayerEntryPhone], payerEntryFieldName(PayerEntryPhone), true, f);
     phoneRule(t[PayerEntryFax], payerEntryFieldName(PayerEntryFax), false, f);
+    for (int i = 0; i < PayerEntryFieldCount; ++i) {
+        const auto field = PayerEntryField(i);
+        const bool found = std::any_of(f.begin(), f.end(), [&](const Finding &finding) {
+            return qstrcmp(finding.field, payerEntryFieldName(field)) == 0;
+        });
+        if (!found && t[i].size() > payerEntryMaxLength(field))
+            addError(f, field);
+    }
     return v;
 }
 

@@ -50,7 +50,8 @@ QString abn()
 
 } // namespace
 
-QString payerFieldRule(PayerEntryField field)
+// What a field must hold, its length aside.
+static QString payerFieldContent(PayerEntryField field)
 {
     switch (field) {
     case PayerEntryName:
@@ -81,6 +82,13 @@ QString payerFieldRule(PayerEntryField field)
         break;
     }
     return QString();
+}
+
+QString payerFieldRule(PayerEntryField field)
+{
+    const QString content = payerFieldContent(field);
+    const QString length = QStringLiteral("at most %1 characters").arg(payerEntryMaxLength(field));
+    return content.isEmpty() ? length : content + QStringLiteral("; ") + length;
 }
 
 QString supplierFieldRule(SupplierItem item)

@@ -538,9 +538,23 @@ void TestCli::payersAddEditRemove()
     QVERIFY2(invalid.err.startsWith(QStringLiteral(
                  "Please correct all fields marked with an 'E' and press Save again.\n"
                  "LegalName: required; letters, digits, spaces and signs, but no full stop or "
-                 "double quote\nBranch: required; 3 digits, 000 only with a WPN\nAddressLine1: ")),
+                 "double quote; at most 200 characters\nBranch: required; 3 digits, 000 only with a WPN; "
+                 "at most 3 characters\nAddressLine1: ")),
              qPrintable(invalid.err));
     QVERIFY(!invalid.err.contains(QStringLiteral("\nABN:")));
+    QVERIFY(cli({"payers", "list"}).out.isEmpty());
+
+    // A name longer than the lodgement file carries is refused where it enters, naming the field.
+    writeAll(path("payer.json"), R"({"LegalName": ")" + QByteArray(201, 'A') + R"(", "ABN": "51 824 753 556",
+                                     "Branch": "001", "AddressLine1": "1 MAIN ST", "Suburb": "SYDNEY",
+                                     "State": "NSW", "PCode": "2000", "ContactName": "JO",
+                                     "ContactTelephone": "02 9999 9999"})");
+    const Run tooLong = cli({"payers", "add", path("payer.json")});
+    QCOMPARE(tooLong.code, 3);
+    QVERIFY2(
+        tooLong.err.endsWith(QStringLiteral("\nLegalName: required; letters, digits, spaces and signs, but "
+                                            "no full stop or double quote; at most 200 characters\n")),
+        qPrintable(tooLong.err));
     QVERIFY(cli({"payers", "list"}).out.isEmpty());
 
     writeAll(path("payer.json"), R"({"LegalName": "ACME PTY LTD", "ABN": "51 824 753 556", "Branch": "001",
