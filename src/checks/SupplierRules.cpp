@@ -3,12 +3,21 @@
 #include "EntityRules.h"
 #include "FieldRules.h"
 
+#include <algorithm>
+
 namespace tallyfen {
 
 const QString supplierUpdateMessage =
     QStringLiteral("Please correct all fields marked with an 'E' and press Update again.");
 const QString supplierSetDefaultMessage =
     QStringLiteral("Please correct all fields marked with an 'E' and press Set as Default again.");
+
+int supplierItemMaxLength(SupplierItem item)
+{
+    static constexpr int lengths[SupplierItemCount] = {200, 14, 38, 38, 27, 3,  4,  20, 38, 38,
+                                                       27,  3,  4,  20, 38, 15, 15, 76, 200};
+    return lengths[item];
+}
 
 namespace {
 
@@ -71,6 +80,14 @@ SupplierValidation validateSupplier(const SupplierTexts &texts, UserDialogs *dia
     phoneRule(t[SupplierFax], supplierItemName(SupplierFax), false, f);
     if (!t[SupplierEmail].isEmpty() && !isValidEmail(t[SupplierEmail]))
         addError(f, SupplierEmail);
+    for (int i = 0; i < SupplierItemCount; ++i) {
+        const auto item = SupplierItem(i);
+        const bool found = std::any_of(f.begin(), f.end(), [&](const Finding &finding) {
+            return qstrcmp(finding.field, supplierItemName(item)) == 0;
+        });
+        if (!found && t[i].size() > supplierItemMaxLength(item))
+            addError(f, item);
+    }
     return v;
 }
 

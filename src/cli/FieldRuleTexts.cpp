@@ -91,7 +91,8 @@ QString payerFieldRule(PayerEntryField field)
     return content.isEmpty() ? length : content + QStringLiteral("; ") + length;
 }
 
-QString supplierFieldRule(SupplierItem item)
+// What an item must hold, its length aside.
+static QString supplierItemContent(SupplierItem item)
 {
     switch (item) {
     case SupplierName:
@@ -126,6 +127,13 @@ QString supplierFieldRule(SupplierItem item)
         break;
     }
     return QString();
+}
+
+QString supplierFieldRule(SupplierItem item)
+{
+    const QString content = supplierItemContent(item);
+    const QString length = QStringLiteral("at most %1 characters").arg(supplierItemMaxLength(item));
+    return content.isEmpty() ? length : content + QStringLiteral("; ") + length;
 }
 
 bool fieldFailed(const Findings &findings, const char *field)

@@ -607,12 +607,20 @@ void TestCli::setSupplierFromAFileOrThePayer()
     writeAll(path("bad.json"), R"({"SupplierName": "BUREAU.", "SupplierPostalState": "XX"})");
     const Run invalid = cli({"set-supplier", path("b.tlyf"), "--file", path("bad.json")});
     QCOMPARE(invalid.code, 3);
-    QVERIFY2(invalid.err.startsWith(QStringLiteral(
-                 "The Supplier was not set; these fields fail:\nSupplierName: required; letters, digits, "
-                 "spaces and signs, but no full stop or double quote\nSupplierABN: ")),
-             qPrintable(invalid.err));
+    QVERIFY2(
+        invalid.err.startsWith(QStringLiteral(
+            "The Supplier was not set; these fields fail:\nSupplierName: required; letters, digits, "
+            "spaces and signs, but no full stop or double quote; at most 200 characters\nSupplierABN: ")),
+        qPrintable(invalid.err));
     QVERIFY(invalid.err.contains(QStringLiteral(
         "\nSupplierPostalState: one of ACT, NSW, NT, QLD, SA, TAS, VIC, WA, OTH; OTH exactly when")));
+    writeAll(path("long.json"), R"({"SupplierContact": ")" + QByteArray(39, 'C') + R"("})");
+    const Run tooLong = cli({"set-supplier", path("b.tlyf"), "--file", path("long.json")});
+    QCOMPARE(tooLong.code, 3);
+    QVERIFY2(
+        tooLong.err.contains(QStringLiteral("\nSupplierContact: required; letters, digits, spaces and signs, "
+                                            "but no full stop or double quote; at most 38 characters\n")),
+        qPrintable(tooLong.err));
     writeAll(path("typo.json"), R"({"SupplierNmae": "BUREAU"})");
     const Run typo = cli({"set-supplier", path("b.tlyf"), "--file", path("typo.json")});
     QCOMPARE(typo.code, 3);
