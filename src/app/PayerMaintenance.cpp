@@ -64,7 +64,7 @@ bool PayerMaintenance::save(UserDialogs &dialogs)
 {
     QString reason;
     if (list.write(listPath(), &reason)) {
-        preferences.setSet1();
+        preferences.markPayerListSaved();
         return true;
     }
     if (probeWriteAccess(preferences.folder(Preferences::PayerListFolder)) == WriteAccess::Denied)
