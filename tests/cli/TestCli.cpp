@@ -532,7 +532,7 @@ void TestCli::payersAddEditRemove()
                                      "Branch": "001", "AddressLine1": "1 MAIN ST", "Suburb": "SYDNEY",
                                      "State": "NSW", "PCode": "2000", "ContactName": "JO",
                                      "ContactTelephone": "02 9999 9999"})");
-    const Run tooLong = cli({"payers", "add", path("payer.json")});
+    const CliRun tooLong = cli({"payers", "add", path("payer.json")});
     QCOMPARE(tooLong.code, 3);
     QVERIFY2(
         tooLong.err.endsWith(QStringLiteral("\nLegalName: required; letters, digits, spaces and signs, but "
@@ -598,7 +598,7 @@ void TestCli::setSupplierFromAFileOrThePayer()
     QVERIFY(invalid.err.contains(QStringLiteral(
         "\nSupplierPostalState: one of ACT, NSW, NT, QLD, SA, TAS, VIC, WA, OTH; OTH exactly when")));
     writeAll(path("long.json"), R"({"SupplierContact": ")" + QByteArray(39, 'C') + R"("})");
-    const Run tooLong = cli({"set-supplier", path("b.tlyf"), "--file", path("long.json")});
+    const CliRun tooLong = cli({"set-supplier", path("b.tlyf"), "--file", path("long.json")});
     QCOMPARE(tooLong.code, 3);
     QVERIFY2(
         tooLong.err.contains(QStringLiteral("\nSupplierContact: required; letters, digits, spaces and signs, "

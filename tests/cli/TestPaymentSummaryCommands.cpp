@@ -106,19 +106,19 @@ void TestPaymentSummaryCommands::freshFolderIsMadeAndARerunReplacesItsFiles()
     const QString report = writeReport(dir.path());
     const QStringList made{"Jo Citizen_2022_Payment_Summary.pdf", "Sam Citizen_2022_Payment_Summary.pdf"};
     const QString pdf = dir.filePath("pdf");
-    QCOMPARE(cli({"payment-summaries", report, "--folder", pdf}).exitCode, 0);
+    QCOMPARE(cli({"payment-summaries", report, "--folder", pdf}).code, 0);
     QCOMPARE(files(pdf), made);
 
     // An interrupted run left one file cut short: the rerun writes it again in its place.
     QFile cut(pdf + "/Jo Citizen_2022_Payment_Summary.pdf");
     QVERIFY(cut.resize(100));
-    QCOMPARE(cli({"payment-summaries", report, "--folder", pdf}).exitCode, 0);
+    QCOMPARE(cli({"payment-summaries", report, "--folder", pdf}).code, 0);
     QCOMPARE(files(pdf), made);
     QVERIFY(QFileInfo(cut.fileName()).size() > 100);
 
     // Only the last folder of the path is made.
-    const Run deeper = cli({"payment-summaries", report, "--folder", dir.filePath("none/pdf")});
-    QCOMPARE(deeper.exitCode, 3);
+    const CliRun deeper = cli({"payment-summaries", report, "--folder", dir.filePath("none/pdf")});
+    QCOMPARE(deeper.code, 3);
     QVERIFY(!QFileInfo::exists(dir.filePath("none")));
 }
 
