@@ -134,7 +134,7 @@ Report syntheticReport(int payees)
             QString::number(random.bounded(1, 400)) + u' ' + word(random, 4, 12) + QStringLiteral(" Street");
         p.Suburb = word(random, 4, 14);
         p.State = states[random.bounded(6)];
-        p.Postcode = random.bounded(800, 7999);
+        p.Postcode = random.bounded(1000, 7999);
         p.StartDay = QStringLiteral("01");
         p.StartMonth = QStringLiteral("07");
         p.StartYear = QStringLiteral("2023");
@@ -146,10 +146,15 @@ Report syntheticReport(int payees)
         p.PaymentYear = QStringLiteral("2024");
         p.Gross = random.bounded(1000, 400000);
         p.TaxWithheld = p.Gross / 4;
-        p.TotalAllowances = random.bounded(0, 5000);
+        p.Allowance1Name = QStringLiteral("TOOLS");
+        p.Allowance1Amount = random.bounded(1, 5000);
+        p.TotalAllowances = p.Allowance1Amount;
         p.RESC = random.bounded(0, 20000);
         p.EtpTaxableComponent = random.bounded(1000, 200000);
         p.EtpTaxFreeComponent = random.bounded(0, 10000);
+        // Generation checks every payee again, so the synthetic ones pass their rules.
+        if (p.PayeeType == QLatin1String("ETP"))
+            p.TaxWithheld = p.EtpTaxableComponent / 4;
         p.LumpSumAType = QStringLiteral(" ");
         p.FbtExempt = QStringLiteral(" ");
         p.OriginalAmended = QStringLiteral("O");
