@@ -147,7 +147,9 @@ Report syntheticReport(int payees)
         p.PaymentYear = QStringLiteral("2024");
         p.Gross = random.bounded(1000, 400000);
         p.TaxWithheld = p.Gross / 4;
-        p.TotalAllowances = random.bounded(0, 5000);
+        p.Allowance1Name = QStringLiteral("TOOLS");
+        p.Allowance1Amount = random.bounded(1, 5000);
+        p.TotalAllowances = p.Allowance1Amount;
         p.RESC = random.bounded(0, 20000);
         p.EtpTaxableComponent = random.bounded(1000, 200000);
         p.EtpTaxFreeComponent = random.bounded(0, 10000);

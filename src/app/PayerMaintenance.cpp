@@ -204,6 +204,22 @@ Outcome PayerMaintenance::importList(UserDialogs &dialogs)
         dialogs.showMessage(notAnExportFile(path));
         return Outcome::Refused;
     }
+    // The same length limits as the Add and Edit screens, so that no entry carries more than the
+    // lodgement file can.
+    for (const auto &[key, payer] : imported) {
+        const PayerTexts texts = textsOf(payer);
+        for (int i = 0; i < PayerEntryFieldCount; ++i) {
+            const auto field = PayerEntryField(i);
+            if (texts[i].size() > payerEntryMaxLength(field)) {
+                dialogs.showMessage(
+                    QStringLiteral("%1 holds the Payer %2, whose %3 is longer than %4 characters, so "
+                                   "nothing was imported.")
+                        .arg(QDir::toNativeSeparators(path), key, QLatin1String(payerEntryFieldName(field)))
+                        .arg(payerEntryMaxLength(field)));
+                return Outcome::Refused;
+            }
+        }
+    }
 
     FileLock lock(listPath());
     if (!lock.acquire(dialogs) || !reloadForChange(dialogs))

@@ -157,7 +157,8 @@ Outcome ReportDocument::saveWithName(const QString &proposedName, UserDialogs &d
 // already held since the file was read serves.
 Outcome ReportDocument::writeTo(const QString &path, UserDialogs &dialogs)
 {
-    if (heldLock && heldLock->path() == path)
+    // A folder is refused by the save itself; it gets no lock file beside it.
+    if ((heldLock && heldLock->path() == path) || QFileInfo(path).isDir())
         return writeLocked(path, dialogs);
     FileLock lock(path);
     if (!lock.acquire(dialogs))

@@ -4,6 +4,7 @@
 #include "Preferences.h"
 #include "model/Report.h"
 
+#include <QDir>
 #include <QSettings>
 
 namespace tallyfen {
@@ -121,6 +122,14 @@ SupplierDetails::Result SupplierDetails::setAsDefault(SupplierTexts &texts, User
         store.setValue(defaultValueName(SupplierItem(i)), texts[i]);
     store.endGroup();
     store.sync();
+    // A settings file that cannot be written (no home folder, or one without write access)
+    // would leave the default Supplier unset while the user is told it was stored.
+    if (store.status() != QSettings::NoError) {
+        dialogs.showMessage(QStringLiteral("The default Supplier could not be stored: the settings file %1 "
+                                           "cannot be written.")
+                                .arg(QDir::toNativeSeparators(store.fileName())));
+        return {Outcome::Failed, {}};
+    }
     return {Outcome::Done, {}};
 }
 

@@ -4,6 +4,8 @@
 #include "FieldRules.h"
 #include "RuleMessages.h"
 
+#include <algorithm>
+
 namespace tallyfen {
 
 const QString payerSaveMessage =
@@ -16,6 +18,13 @@ const char *payerEntryFieldName(PayerEntryField field)
         "PayerAddressLine1", "PayerAddressLine2", "PayerSuburb",      "PayerPostcode", "PayerState",
         "PayerCountry",      "PayerContact",      "PayerPhone",       "PayerFax"};
     return names[field];
+}
+
+int payerEntryMaxLength(PayerEntryField field)
+{
+    static constexpr int lengths[PayerEntryFieldCount] = {200, 200, 200, 14, 3,  38, 38,
+                                                          27,  4,   3,   20, 38, 15, 15};
+    return lengths[field];
 }
 
 namespace {
@@ -67,6 +76,11 @@ PayerValidation validatePayer(const PayerTexts &texts, UserDialogs *dialogs)
     textRule(t[PayerEntryContact], payerEntryFieldName(PayerEntryContact), true, f);
     phoneRule(t[PayerEntryPhone], payerEntryFieldName(PayerEntryPhone), true, f);
     phoneRule(t[PayerEntryFax], payerEntryFieldName(PayerEntryFax), false, f);
+    for (int i = 0; i < PayerEntryFieldCount; ++i) {
+        const auto field = PayerEntryField(i);
+        if (!firstFindingOf(f, payerEntryFieldName(field)) && t[i].size() > payerEntryMaxLength(field))
+            addError(f, field, tooLongMessage(t[i], payerEntryMaxLength(field)));
+    }
     return v;
 }
 

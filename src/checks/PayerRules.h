@@ -34,6 +34,10 @@ const char *payerEntryFieldName(PayerEntryField field);
 
 using PayerTexts = std::array<QString, PayerEntryFieldCount>;
 
+// The most characters a field may hold: what the payer's field of the EMPDUPE IDENTITY record
+// carries (the ABN as typed, grouped); the Ref, which no record carries, as much as a name.
+int payerEntryMaxLength(PayerEntryField field);
+
 struct PayerValidation
 {
     PayerTexts tidied;
@@ -41,7 +45,8 @@ struct PayerValidation
     bool passed() const { return findings.isEmpty(); }
 };
 
-// Save of the Payer Add and Edit screens: every field tidied, every failing field found.
+// Save of the Payer Add and Edit screens: every field tidied, every failing field found, a
+// field longer than payerEntryMaxLength among them.
 // dialogs hears the ABN message of IsValidABN.
 PayerValidation validatePayer(const PayerTexts &texts, UserDialogs *dialogs);
 

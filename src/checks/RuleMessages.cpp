@@ -23,6 +23,11 @@ QString requiredMessage()
     return QStringLiteral("is empty; it is required");
 }
 
+QString tooLongMessage(QStringView text, int maxLength)
+{
+    return QStringLiteral("holds %1 characters; must be at most %2").arg(text.size()).arg(maxLength);
+}
+
 QString invalidCharacterMessage(QStringView text, const CharacterSet &allowed)
 {
     const qsizetype position = allowed.FindInvalidChar(text);

@@ -17,6 +17,8 @@ QString holds(QStringView text);
 QString holds(qint64 number);
 // A field that must not be empty: "is empty; it is required".
 QString requiredMessage();
+// A text longer than its field can carry: "holds 41 characters; must be at most 38".
+QString tooLongMessage(QStringView text, int maxLength);
 // The first character of text that the set refuses, by position, and what the set allows.
 QString invalidCharacterMessage(QStringView text, const CharacterSet &allowed);
 // The codes joined by ", " for "must be one of ...".

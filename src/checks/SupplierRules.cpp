@@ -11,6 +11,13 @@ const QString supplierUpdateMessage =
 const QString supplierSetDefaultMessage =
     QStringLiteral("Please correct all fields marked with an 'E' and press Set as Default again.");
 
+int supplierItemMaxLength(SupplierItem item)
+{
+    static constexpr int lengths[SupplierItemCount] = {200, 14, 38, 38, 27, 3,  4,  20, 38, 38,
+                                                       27,  3,  4,  20, 38, 15, 15, 76, 200};
+    return lengths[item];
+}
+
 namespace {
 
 void addError(Findings &findings, SupplierItem item, const QString &message)
@@ -77,6 +84,11 @@ SupplierValidation validateSupplier(const SupplierTexts &texts, UserDialogs *dia
                  holds(t[SupplierEmail]) +
                      QStringLiteral("; must be empty, or an address with @ and a full stop "
                                     "after it"));
+    for (int i = 0; i < SupplierItemCount; ++i) {
+        const auto item = SupplierItem(i);
+        if (!firstFindingOf(f, supplierItemName(item)) && t[i].size() > supplierItemMaxLength(item))
+            addError(f, item, tooLongMessage(t[i], supplierItemMaxLength(item)));
+    }
     return v;
 }
 

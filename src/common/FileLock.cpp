@@ -27,6 +27,14 @@ FileLock::FileLock(const QString &path) : guarded(path), lock(lockPathFor(path))
 
 bool FileLock::acquire(UserDialogs &dialogs)
 {
+    // QLockFile guards the removal of a stale lock with a second lock, NAME.lock.rmlock; a
+    // holder killed in that moment leaves it behind, and nothing else would ever remove it.
+    const QString removalLock = lock.fileName() + QStringLiteral(".rmlock");
+    if (QFileInfo::exists(removalLock)) {
+        QLockFile stale(removalLock);
+        if (stale.tryLock(0))
+            stale.unlock();
+    }
     if (lock.tryLock(std::chrono::seconds(waitSeconds)))
         return true;
     const QString name = QDir::toNativeSeparators(guarded);

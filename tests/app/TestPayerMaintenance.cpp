@@ -74,6 +74,28 @@ struct Fixture
 };
 } // namespace
 
+// Two screens (or a screen and the command line) each hold the list as they read it: a change
+// made through one is made to the list on disk, so the other's saved entries survive it.
+void TestPayerMaintenance::changesKeepWhatAnotherProgramSaved()
+{
+    Fixture mine;
+    Fixture other;
+    ScriptedDialogs dialogs;
+    PayerTexts first = validPayer(QStringLiteral("001"));
+    QCOMPARE(mine.maintenance.add(first, dialogs).outcome, Outcome::Done);
+    PayerTexts second = validPayer(QStringLiteral("002"));
+    QCOMPARE(other.maintenance.add(second, dialogs).outcome, Outcome::Done);
+    PayerTexts third = validPayer(QStringLiteral("003"));
+    QCOMPARE(mine.maintenance.add(third, dialogs).outcome, Outcome::Done);
+    QCOMPARE(mine.onDisk().count(), 3);
+
+    dialogs.answer(Answer::Yes);
+    QCOMPARE(other.maintenance.remove(QStringLiteral("51824753556001"), dialogs), Outcome::Done);
+    const PayerList disk = mine.onDisk();
+    QCOMPARE(disk.count(), 2);
+    QVERIFY(disk.contains(QStringLiteral("51824753556003")));
+}
+
 void TestPayerMaintenance::init()
 {
     environment = std::make_unique<TestEnvironment>();

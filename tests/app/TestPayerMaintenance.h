@@ -17,6 +17,7 @@ private Q_SLOTS:
     void addRefusesDuplicateKey();
     void addMarksFailingFields();
     void editKeepsTheKey();
+    void changesKeepWhatAnotherProgramSaved();
     void selectionProblems_data();
     void selectionProblems();
     void rowsAndTick();

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void payersAddEditRemove();
     void setSupplierFromAFileOrThePayer();
     void supplierSetDefault();
+    void supplierSetDefaultThatCannotBeStored();
     void setRef();
     void changeYear();
     void version();
@@ -525,6 +526,17 @@ void TestCli::payersAddEditRemove()
     QVERIFY(!invalid.err.contains(QStringLiteral("\nABN:")));
     QVERIFY(cli({"payers", "list"}).out.isEmpty());
 
+    // A name longer than the lodgement file carries is refused where it enters, naming the field.
+    writeAll(path("payer.json"), R"({"LegalName": ")" + QByteArray(201, 'A') + R"(", "ABN": "51 824 753 556",
+                                     "Branch": "001", "AddressLine1": "1 MAIN ST", "Suburb": "SYDNEY",
+                                     "State": "NSW", "PCode": "2000", "ContactName": "JO",
+                                     "ContactTelephone": "02 9999 9999"})");
+    const CliRun tooLong = cli({"payers", "add", path("payer.json")});
+    QCOMPARE(tooLong.code, 3);
+    QVERIFY2(tooLong.err.endsWith(QStringLiteral("\nLegalName: holds 201 characters; must be at most 200\n")),
+             qPrintable(tooLong.err));
+    QVERIFY(cli({"payers", "list"}).out.isEmpty());
+
     writeAll(path("payer.json"), R"({"LegalName": "ACME PTY LTD", "ABN": "51 824 753 556", "Branch": "001",
                                      "AddressLine1": "1 MAIN ST", "Suburb": "SYDNEY", "State": "nsw",
                                      "PCode": "2000", "ContactName": "JO", "ContactTelephone": "02 9999 9999"})");
@@ -582,6 +594,12 @@ void TestCli::setSupplierFromAFileOrThePayer()
              qPrintable(invalid.err));
     QVERIFY(invalid.err.contains(QStringLiteral(
         "\nSupplierPostalState: holds \"XX\"; must be one of ACT, NSW, NT, QLD, SA, TAS, VIC, WA, OTH\n")));
+    writeAll(path("long.json"), R"({"SupplierContact": ")" + QByteArray(39, 'C') + R"("})");
+    const CliRun tooLong = cli({"set-supplier", path("b.tlyf"), "--file", path("long.json")});
+    QCOMPARE(tooLong.code, 3);
+    QVERIFY2(
+        tooLong.err.contains(QStringLiteral("\nSupplierContact: holds 39 characters; must be at most 38\n")),
+        qPrintable(tooLong.err));
     writeAll(path("typo.json"), R"({"SupplierNmae": "BUREAU"})");
     const CliRun typo = cli({"set-supplier", path("b.tlyf"), "--file", path("typo.json")});
     QCOMPARE(typo.code, 3);
@@ -617,6 +635,36 @@ void TestCli::setSupplierFromAFileOrThePayer()
     QCOMPARE(fromPayer.value("SupplierPostalLine1").toString(), QStringLiteral("1 MAIN ST"));
     QCOMPARE(fromPayer.value("SupplierStreetLine1").toString(), QStringLiteral("3 LOW ST"));
     QCOMPARE(fromPayer.value("SupplierEmail").toString(), QStringLiteral("jo@acme.example"));
+}
+
+// A home folder without write access keeps the settings file from being written: the command
+// says so and exits 3 rather than claim a default it did not store.
+void TestCli::supplierSetDefaultThatCannotBeStored()
+{
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (setpriv.isEmpty())
+        QSKIP("setpriv is not installed");
+    QVERIFY(chmod(QFile::encodeName(dir->path()).constData(), 0755) == 0);
+    writeAll(path("bureau.json"), R"({"SupplierName": "BUREAU PTY LTD", "SupplierABN": "51 824 753 556",
+        "SupplierStreetLine1": "2 HIGH ST", "SupplierStreetSuburb": "PERTH", "SupplierStreetState": "WA",
+        "SupplierStreetPostcode": "6000", "SupplierPostalLine1": "PO BOX 9", "SupplierPostalSuburb": "PERTH",
+        "SupplierPostalState": "WA", "SupplierPostalPostcode": "6000", "SupplierContact": "SAM",
+        "SupplierPhone": "08 9999 9999"})");
+    QVERIFY(chmod(QFile::encodeName(path("bureau.json")).constData(), 0644) == 0);
+
+    QProcess process;
+    process.setProgram(setpriv);
+    process.setArguments({"--reuid=65534", "--regid=65534", "--clear-groups", TALLYFEN_CLI, "supplier",
+                          "set-default", path("bureau.json"), "--yes"});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", dir->path());
+    env.insert("XDG_CONFIG_HOME", dir->filePath("config"));
+    process.setProcessEnvironment(env);
+    process.start();
+    QVERIFY(process.waitForFinished(10000));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), 3);
+    QVERIFY2(err.contains("The default Supplier could not be stored: the settings file "), qPrintable(err));
 }
 
 void TestCli::supplierSetDefault()

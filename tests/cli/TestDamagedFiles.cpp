@@ -28,6 +28,7 @@ private Q_SLOTS:
     void reportWithBytesAfterItsEnd();
     void payersImportRefusesWhatIsNoExport_data();
     void payersImportRefusesWhatIsNoExport();
+    void payersImportRefusesFieldsTooLong();
 
 private:
     struct Run
@@ -220,6 +221,24 @@ void TestDamagedFiles::payersImportRefusesWhatIsNoExport()
              QStringLiteral("foreign.mpl is not a Payer List export file, so nothing was imported.\n\n"
                             "Choose a Payer List export file made with Export.\n"));
     QCOMPARE(contents(payerListPath()), before);
+}
+
+void TestDamagedFiles::payersImportRefusesFieldsTooLong()
+{
+    PayerListEntry payer;
+    payer.LegalName = QString(10000, u'A');
+    payer.ABN = QStringLiteral("51824753556");
+    payer.Branch = QStringLiteral("001");
+    PayerList exported;
+    exported.store(payer.key(), payer);
+    write(path("long.mpl"), exported.toBytes());
+
+    const Run refused = cli({"payers", "import", "long.mpl", "--yes"});
+    QCOMPARE(refused.code, 3);
+    QCOMPARE(refused.err,
+             QStringLiteral("long.mpl holds the Payer 51824753556001, whose PayerName is longer than "
+                            "200 characters, so nothing was imported.\n"));
+    QVERIFY(!QFile::exists(payerListPath()));
 }
 
 TALLYFEN_TEST_MAIN(TestDamagedFiles)

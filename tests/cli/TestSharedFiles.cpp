@@ -175,10 +175,13 @@ void TestSharedFiles::aLockLeftByADeadProcessIsTakenOver()
                '\n' + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n');
     lock.close();
 
+    // Killed while it removed a stale lock, it would also leave the guard of that removal.
+    QVERIFY(QFile::copy(lock.fileName(), lock.fileName() + QStringLiteral(".rmlock")));
+
     const Run taken = cli({"set-ref", "r.tlyf", "AFTER"});
     QVERIFY2(taken.code == 0, qPrintable(taken.err));
     QCOMPARE(readReport(path("r.tlyf")).FileReference(), QStringLiteral("AFTER"));
-    QVERIFY(!QFile::exists(lock.fileName()));
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"r.tlyf"});
 }
 
 TALLYFEN_TEST_MAIN(TestSharedFiles)

@@ -1,7 +1,7 @@
-#include "support/SamplePayees.h"
 #include "empdupe/EmpdupeSummary.h"
 #include "model/Report.h"
 #include "screens/GenerateFilesDialog.h"
+#include "support/SamplePayees.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
