@@ -6,8 +6,6 @@
 #include "model/Report.h"
 #include "screens/ApplicationIdentity.h"
 #include "screens/MainWindow.h"
-#include "screens/OnlineHelp.h"
-#include "screens/PreferencesDialog.h"
 #include "screens/QtDialogs.h"
 
 #include <QApplication>
@@ -42,14 +40,6 @@ int main(int argc, char *argv[])
     frame.move(frame.screen()->availableGeometry().center() - frame.rect().center());
     frame.show();
 
-    // Once the window is up: the update check when it is switched on, which speaks when the page
-    // is in, then the offer of the Preferences screen until the preferences have been saved once.
-    QTimer::singleShot(0, &frame, [&] {
-        frame.updateCheck().startAtStartup(preferences, dialogs, &frame);
-        if (PreferencesDialog::offerOnFirstRun(
-                preferences, dialogs, &payerList, [&] { openOnlineHelp(preferences.helpPage(), dialogs); },
-                &frame))
-            frame.refresh();
-    });
+    QTimer::singleShot(0, &frame, [&frame] { frame.startUpChecks(); });
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "DialogButtonRow.h"
 #include "EmpdupeFindingsModel.h"
+#include "WindowSize.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -83,7 +84,7 @@ EmpdupeFindingsDialog::EmpdupeFindingsDialog(const ValidatedFile &file, UserDial
             [this] { QGuiApplication::clipboard()->setText(findingsText(findings)); });
     connect(save, &QPushButton::clicked, this, [this, &dialogs] { SaveEmpdupeFindings(findings, dialogs); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    resize(900, 480);
+    resizeWithinScreen(*this, {900, 480});
 }
 
 } // namespace tallyfen

@@ -1,6 +1,7 @@
 #include "EntryForm.h"
 
 #include "EntryMarker.h"
+#include "ReadOnlyLook.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <map>
@@ -30,6 +33,40 @@ QStringList numberedChoices(int first, int last)
 int widthFor(const QWidget *widget, int characters)
 {
     return widget->fontMetrics().averageCharWidth() * characters + widget->fontMetrics().height();
+}
+
+constexpr int meaningRole = Qt::UserRole + 1;
+
+// The list of a code shows each code with its meaning; the box itself shows the code alone.
+class CodeMeaningDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    static QString shown(const QString &code, const QString &meaning)
+    {
+        return code.trimmed().isEmpty() ? meaning : code + QStringLiteral("   ") + meaning;
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text = shown(index.data(Qt::DisplayRole).toString(), index.data(meaningRole).toString());
+    }
+};
+
+void showMeanings(QComboBox &combo, const QStringList &meanings)
+{
+    int widest = 0;
+    for (int i = 0; i < combo.count() && i < meanings.size(); ++i) {
+        combo.setItemData(i, meanings.at(i), meaningRole);
+        const QString text = CodeMeaningDelegate::shown(combo.itemText(i), meanings.at(i));
+        combo.setItemData(i, text, Qt::AccessibleTextRole);
+        widest = std::max(widest, combo.fontMetrics().horizontalAdvance(text));
+    }
+    combo.setItemDelegate(new CodeMeaningDelegate(&combo));
+    combo.view()->setMinimumWidth(widest + combo.fontMetrics().height() * 3);
 }
 
 } // namespace
@@ -61,11 +98,14 @@ QWidget *EntryForm::buildGroup(const EntryGroup &group)
     auto *grid = new QGridLayout(box);
     if (group.title.isEmpty())
         grid->setContentsMargins(0, 0, 0, 0);
-    // Inputs keep their widths and each marker stands just after the widest input of its group.
-    grid->setColumnStretch(3, 1);
+    // Inputs keep their widths and each marker stands just after the widest input of its group;
+    // a field beside another takes the next two columns.
+    grid->setColumnStretch(5, 1);
     for (const EntryField &field : group.fields) {
         table.append(field);
-        const int line = grid->rowCount();
+        const bool beside = field.besidePrevious && grid->rowCount() > 0;
+        const int line = beside ? grid->rowCount() - 1 : grid->rowCount();
+        const int inputColumn = beside ? 3 : 1;
         const QString accessible = accessibleLabel(field.label);
         auto *mark = new EntryMarker(accessible, box);
         QWidget *widget;
@@ -93,6 +133,8 @@ QWidget *EntryForm::buildGroup(const EntryGroup &group)
         }
         if (field.kind == EntryField::Kind::Tick) {
             grid->addWidget(widget, line, 0, 1, 2);
+        } else if (beside) {
+            grid->addWidget(widget, line, inputColumn, Qt::AlignLeft);
         } else {
             auto *label = new QLabel(field.label, box);
             label->setBuddy(field.kind == EntryField::Kind::DateParts
@@ -101,7 +143,7 @@ QWidget *EntryForm::buildGroup(const EntryGroup &group)
             grid->addWidget(label, line, 0);
             grid->addWidget(widget, line, 1, Qt::AlignLeft);
         }
-        grid->addWidget(mark, line, 2);
+        grid->addWidget(mark, line, inputColumn + 1);
     }
     return box;
 }
@@ -119,6 +161,8 @@ QWidget *EntryForm::buildInput(const EntryField &field, QWidget *parent, const Q
         // Typed text is the field's value; it never becomes a new choice.
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->addItems(choices);
+        if (!field.meanings.isEmpty())
+            showMeanings(*combo, field.meanings);
         // Nothing is chosen until a record says so.
         combo->setCurrentIndex(-1);
         if (field.kind == EntryField::Kind::DateParts || field.width > 0) {
@@ -143,7 +187,8 @@ QWidget *EntryForm::buildInput(const EntryField &field, QWidget *parent, const Q
     case EntryField::Kind::Amount:
     case EntryField::Kind::ReadOnly: {
         auto *edit = new QLineEdit(parent);
-        edit->setReadOnly(field.kind == EntryField::Kind::ReadOnly);
+        if (field.kind == EntryField::Kind::ReadOnly)
+            makeReadOnly(*edit);
         if (field.kind == EntryField::Kind::Amount)
             edit->setAlignment(Qt::AlignRight);
         if (field.width > 0)

@@ -1,5 +1,7 @@
 #include "FileReferenceDialog.h"
 
+#include "WindowSize.h"
+
 #include "DialogButtonRow.h"
 #include "EntryBinding.h"
 #include "EntryForm.h"
@@ -31,6 +33,7 @@ FileReferenceDialog::FileReferenceDialog(Report &report, UserDialogs &dialogs, Q
     : QDialog(parent), report(report), dialogs(dialogs), form(new EntryForm(fields, this))
 {
     setWindowTitle(QStringLiteral("Tallyfen - File Reference"));
+    makeRoomForTitle(*this);
     EntryBinding(*form).load({{fieldName, report.FileReference()}});
     auto *buttons = new DialogButtonRow(*this);
     buttons->addStretch();
@@ -40,7 +43,6 @@ FileReferenceDialog::FileReferenceDialog(Report &report, UserDialogs &dialogs, Q
     layout->addWidget(form);
     layout->addSpacing(layout->spacing());
     layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void FileReferenceDialog::accept()

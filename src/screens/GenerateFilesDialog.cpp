@@ -1,5 +1,7 @@
 #include "GenerateFilesDialog.h"
 
+#include "WindowSize.h"
+
 #include "OnlineHelp.h"
 #include "PaymentSummariesDialog.h"
 #include "QtProgress.h"
@@ -20,6 +22,7 @@ GenerateFilesDialog::GenerateFilesDialog(const Report &report, EmpdupeSummary &s
       pdfOptions(pdfOptions), helpPage(helpPage)
 {
     setWindowTitle(QStringLiteral("Tallyfen - Generate Files"));
+    makeRoomForTitle(*this);
 
     empdupeFile = new QPushButton(QStringLiteral("EMPDUPE File"), this);
     empdupeFile->setObjectName(QStringLiteral("empdupeFile"));
@@ -64,8 +67,8 @@ void GenerateFilesDialog::onEmpdupeFile()
 
 void GenerateFilesDialog::onPaymentSummaries()
 {
-    PaymentSummaries run(report, pdfOptions, dialogs);
-    QtProgress progress(QStringLiteral("Making Payment Summaries..."), this);
+    QtProgress progress(QStringLiteral("Making Payment Summaries..."), dialogs, this);
+    PaymentSummaries run(report, pdfOptions, progress.messages());
     run.generateAll(
         [this] { return PaymentSummariesDialog::ask(this, [this] { openOnlineHelp(helpPage, dialogs); }); },
         &progress);

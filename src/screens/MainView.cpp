@@ -8,6 +8,7 @@
 #include "OriginalEmpdupeDialog.h"
 #include "PayeeListDialog.h"
 #include "PayerDialog.h"
+#include "ReadOnlyLook.h"
 #include "SupplierDialog.h"
 #include "YearDialog.h"
 #include "app/PayerMaintenance.h"
@@ -50,7 +51,7 @@ MainView::MainView(ReportDocument &document, Preferences &preferences, UserDialo
     };
     auto box = [this] {
         auto *edit = new QLineEdit(this);
-        edit->setReadOnly(true);
+        makeReadOnly(*edit);
         makeBlue(edit);
         return edit;
     };

@@ -8,6 +8,7 @@
 #include "QtProgress.h"
 #include "SinglePaymentSummaryDialog.h"
 #include "TotalsDialog.h"
+#include "WindowSize.h"
 #include "app/PayeeListActions.h"
 #include "app/Preferences.h"
 #include "app/ReportDocument.h"
@@ -115,7 +116,7 @@ PayeeListDialog::PayeeListDialog(ReportDocument &document, const Preferences &pr
     layout->addWidget(empdupeOnlyBox, 2, 0, Qt::AlignLeft);
     layout->addLayout(commands, 0, 1, 3, 1);
     layout->setColumnStretch(0, 1);
-    resize(1100, 560);
+    resizeWithinScreen(*this, {1100, 560});
 
     // Reading order: the list and its boxes, then the commands from the top.
     setTabOrder(allBox, list->table());
@@ -152,8 +153,8 @@ void PayeeListDialog::onAdd()
         added = openNewPayee(this, document.report(), preferences, dialogs, payeeTypeCode(choice.type),
                              QStringLiteral("Manually Added"));
     } else {
-        QtProgress progress(QStringLiteral("Importing Payees..."), this);
-        added = ImportPayees(document.report(), choice.type, dialogs, &progress).imported > 0;
+        QtProgress progress(QStringLiteral("Importing Payees..."), dialogs, this);
+        added = ImportPayees(document.report(), choice.type, progress.messages(), &progress).imported > 0;
     }
     if (added) {
         document.setModified();

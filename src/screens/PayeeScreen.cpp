@@ -4,6 +4,7 @@
 #include "EntryBinding.h"
 #include "EntryForm.h"
 #include "EntryMarker.h"
+#include "FieldScrollArea.h"
 #include "app/PayeeEditing.h"
 
 #include <QCheckBox>
@@ -55,10 +56,10 @@ PayeeScreen::PayeeScreen(PayeeEditing &editing, const QList<EntryGroup> &fields,
     buttons->setMainButton(saveButton);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(entryForm);
+    layout->addWidget(new FieldScrollArea(entryForm, this), 1);
     layout->addWidget(markerRow);
     layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    loadedTexts = EntryBinding(*entryForm).gather();
 }
 
 QWidget *PayeeScreen::buildMarkerRow(const QString &ignoreWarningsHelp)
@@ -124,6 +125,24 @@ void PayeeScreen::save()
 
     if (editing.store(verdict, dialogs))
         accept();
+}
+
+void PayeeScreen::reject()
+{
+    if (EntryBinding(*entryForm).gather() != loadedTexts) {
+        switch (dialogs.askQuestion(PayeeEditing::unsavedChangesQuestion,
+                                    UserDialogs::Buttons::SaveDiscardCancel)) {
+        case UserDialogs::Answer::Yes:
+            // A payee that fails its rules keeps the screen open with the markers shown.
+            save();
+            return;
+        case UserDialogs::Answer::No:
+            break;
+        case UserDialogs::Answer::Cancel:
+            return;
+        }
+    }
+    QDialog::reject();
 }
 
 } // namespace tallyfen

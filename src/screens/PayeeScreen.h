@@ -3,6 +3,7 @@
 #include "EntryField.h"
 
 #include <QDialog>
+#include <QHash>
 
 class QCheckBox;
 class QLabel;
@@ -18,7 +19,7 @@ class UserDialogs;
 // What the INB, ETP and BUS payee screens share: the form laid out from the type's field table,
 // the markers of the amounts and of "Ignore Warnings", the Help, Save and Close buttons, and
 // Save, which hands the typed payee to PayeeEditing and shows what its rules found. Close and
-// Esc leave the Report untouched.
+// Esc leave the Report untouched, after asking whether to save what was typed.
 class PayeeScreen : public QDialog
 {
     Q_OBJECT
@@ -38,6 +39,8 @@ public:
 
     // Save: the payee is stored and the screen closes when every rule passes.
     void save();
+    // Close and Esc: a screen with typed changes asks Save, Discard or Cancel first.
+    void reject() override;
 
     static const QString defaultIgnoreWarningsHelp;
 
@@ -47,6 +50,8 @@ private:
     PayeeEditing &editing;
     UserDialogs &dialogs;
     EntryForm *entryForm;
+    // The texts as the screen showed them first, to tell whether anything was typed since.
+    QHash<QString, QString> loadedTexts;
     QLabel *invalidAmountLabel = nullptr;
     EntryMarker *invalidAmountMarker = nullptr;
     QLabel *amountValidationLabel = nullptr;

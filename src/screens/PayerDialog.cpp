@@ -2,6 +2,7 @@
 
 #include "DialogButtonRow.h"
 #include "EntryForm.h"
+#include "FieldScrollArea.h"
 #include "PayerFields.h"
 #include "PayerListDialog.h"
 #include "model/Report.h"
@@ -44,9 +45,8 @@ PayerDialog::PayerDialog(PayerMaintenance &maintenance, const Report &report, Us
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(note);
-    layout->addWidget(entryForm);
+    layout->addWidget(new FieldScrollArea(entryForm, this), 1);
     layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     showReportPayer();
     // A Report without a Payer starts at the list.
     if (report.PayerKey().isEmpty())
@@ -72,8 +72,10 @@ void PayerDialog::accept()
 
 void PayerDialog::reject()
 {
+    // A Payer set elsewhere (from the command line, say) differs from the snapshot too, but only
+    // a Payer chosen here is a change of this screen to ask about.
     const PayerTexts shown = shownTexts();
-    if (maintenance.differsFromSnapshot(shown)) {
+    if (changed && maintenance.differsFromSnapshot(shown)) {
         switch (dialogs.askQuestion(
             QStringLiteral("Change of Payer Details have not been updated for this Report. "
                            "\r\n\r\nDo you want update the Payer Details in this Report "

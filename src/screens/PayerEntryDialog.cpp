@@ -2,6 +2,7 @@
 
 #include "DialogButtonRow.h"
 #include "EntryForm.h"
+#include "FieldScrollArea.h"
 #include "PayerFields.h"
 
 #include <QPushButton>
@@ -28,9 +29,8 @@ PayerEntryDialog::PayerEntryDialog(PayerMaintenance &maintenance, UserDialogs &d
     connect(saveButton, &QPushButton::clicked, this, &PayerEntryDialog::accept);
     buttons->setMainButton(saveButton);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(entryForm);
+    layout->addWidget(new FieldScrollArea(entryForm, this), 1);
     layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void PayerEntryDialog::showTexts(const PayerTexts &texts)

@@ -85,12 +85,13 @@ void PayerListDialog::fill()
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState(0, i == ticked ? Qt::Checked : Qt::Unchecked);
     }
-    // Every column whole, unless the names are long enough to crowd a small display.
+    // Every column whole, unless the names are long enough to crowd a small display. The widths
+    // come from the texts, never from the sections as shown: the last one stretches to the
+    // window, and the window would grow by its own margin at every refill.
     int wanted = rows->frameWidth() * 2 + rows->verticalScrollBar()->sizeHint().width();
-    for (int column = 0; column < rows->columnCount(); ++column) {
-        rows->resizeColumnToContents(column);
-        wanted += rows->header()->sectionSize(column);
-    }
+    const QAbstractItemView *view = rows;
+    for (int column = 0; column < rows->columnCount(); ++column)
+        wanted += std::max(view->sizeHintForColumn(column), rows->header()->sectionSizeHint(column));
     rows->setMinimumWidth(std::min(wanted, fontMetrics().averageCharWidth() * 160));
     if (rows->topLevelItemCount() > 0)
         rows->setCurrentItem(rows->topLevelItem(std::max(ticked, 0)));

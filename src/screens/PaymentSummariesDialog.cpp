@@ -26,10 +26,12 @@ PaymentSummariesDialog::PaymentSummariesDialog(QWidget *parent) : QDialog(parent
     date->setCalendarPopup(true);
     date->setDisplayFormat(QStringLiteral("d/MM/yyyy"));
     date->setToolTip(QStringLiteral("Date printed on every Payment Summary"));
+    date->setAccessibleName(QStringLiteral("Date to be shown on Payment Summaries"));
 
     prefix = new QLineEdit(initial.prefix, this);
     prefix->setObjectName(QStringLiteral("prefix"));
     prefix->setToolTip(QStringLiteral("Text at the start of every file name"));
+    prefix->setAccessibleName(QStringLiteral("Filename start"));
     auto *nameRow = new QHBoxLayout;
     nameRow->addWidget(prefix);
     for (size_t i = 0; i < fields.size(); ++i) {
@@ -38,11 +40,14 @@ PaymentSummariesDialog::PaymentSummariesDialog(QWidget *parent) : QDialog(parent
         fields[i]->addItems(PaymentSummaryName::choices());
         fields[i]->setCurrentText(initial.choices[i]);
         fields[i]->setToolTip(QStringLiteral("Payee detail to put in the file name"));
+        // Named by its place in the name, never by the detail it shows.
+        fields[i]->setAccessibleName(QStringLiteral("Filename field %1").arg(i + 1));
         nameRow->addWidget(fields[i]);
     }
     suffix = new QLineEdit(initial.suffix, this);
     suffix->setObjectName(QStringLiteral("suffix"));
     suffix->setToolTip(QStringLiteral("Text at the end of every file name"));
+    suffix->setAccessibleName(QStringLiteral("Filename end"));
     nameRow->addWidget(suffix);
     nameRow->addWidget(new QLabel(QStringLiteral(".pdf"), this));
 
@@ -75,9 +80,13 @@ PaymentSummariesDialog::PaymentSummariesDialog(QWidget *parent) : QDialog(parent
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(heading);
-    layout->addWidget(new QLabel(QStringLiteral("Date to be shown on Payment Summaries:"), this));
+    auto *dateLabel = new QLabel(QStringLiteral("Date to be shown on Payment Summaries:"), this);
+    dateLabel->setBuddy(date);
+    layout->addWidget(dateLabel);
     layout->addWidget(date, 0, Qt::AlignLeft);
-    layout->addWidget(new QLabel(QStringLiteral("Filename to use for Payment Summaries:"), this));
+    auto *nameLabel = new QLabel(QStringLiteral("Filename to use for Payment Summaries:"), this);
+    nameLabel->setBuddy(prefix);
+    layout->addWidget(nameLabel);
     layout->addLayout(nameRow);
     layout->addWidget(note);
     layout->addLayout(buttons);

@@ -1,5 +1,7 @@
 #include "SinglePaymentSummaryDialog.h"
 
+#include "WindowSize.h"
+
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +13,7 @@ namespace tallyfen {
 SinglePaymentSummaryDialog::SinglePaymentSummaryDialog(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Tallyfen - Generate Single Payment Summary"));
+    makeRoomForTitle(*this);
 
     auto *normally =
         new QLabel(QStringLiteral("Normally Payment Summaries for all Payees are generated at the end "
@@ -48,7 +51,10 @@ SinglePaymentSummaryDialog::SinglePaymentSummaryDialog(QWidget *parent) : QDialo
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(normally);
     layout->addWidget(single);
-    layout->addWidget(new QLabel(QStringLiteral("Date to be printed on this Payment Summary:"), this));
+    auto *dateLabel = new QLabel(QStringLiteral("Date to be printed on this Payment Summary:"), this);
+    dateLabel->setBuddy(dateEdit);
+    dateEdit->setAccessibleName(QStringLiteral("Date to be printed on this Payment Summary"));
+    layout->addWidget(dateLabel);
     layout->addWidget(dateEdit, 0, Qt::AlignLeft);
     layout->addLayout(buttons);
 }

@@ -3,6 +3,7 @@
 #include "DialogButtonRow.h"
 #include "EntryBinding.h"
 #include "EntryForm.h"
+#include "FieldScrollArea.h"
 #include "PayerFields.h"
 #include "model/Report.h"
 
@@ -144,9 +145,8 @@ SupplierDialog::SupplierDialog(Report &report, QSettings &store, UserDialogs &di
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(note);
-    layout->addWidget(entryForm);
+    layout->addWidget(new FieldScrollArea(entryForm, this), 1);
     layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     showTexts(details.shown());
 }
 

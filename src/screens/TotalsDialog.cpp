@@ -1,6 +1,7 @@
 #include "TotalsDialog.h"
 
 #include "DialogButtonRow.h"
+#include "ReadOnlyLook.h"
 #include "empdupe/ReportTotals.h"
 
 #include <QGridLayout>
@@ -33,7 +34,9 @@ TotalsDialog::TotalsDialog(const Report &report, QWidget *parent) : QDialog(pare
     };
     auto value = [&](int row, int column, const QString &rowName, const QString &columnName, qint64 number) {
         auto *box = new QLineEdit(QString::number(number), this);
-        box->setReadOnly(true);
+        makeReadOnly(*box);
+        // Figures line up by their last digit, as in a ledger.
+        box->setAlignment(Qt::AlignRight);
         box->setObjectName(rowName + QLatin1Char('.') + columnName);
         box->setAccessibleName(rowName + QLatin1Char(' ') + columnName);
         box->setMinimumWidth(box->fontMetrics().averageCharWidth() * 13);

@@ -101,7 +101,8 @@ void TestMainView::chooseYear()
     QCOMPARE(w.view.yearBox->text(), QStringLiteral("2012"));
     QVERIFY(!w.view.yearButton->isEnabled());
     QVERIFY(w.document.isModified());
-    QCOMPARE(w.frame.windowTitle(), QStringLiteral("Untitled - Tallyfen"));
+    QCOMPARE(w.frame.windowTitle(), QStringLiteral("Untitled[*] - Tallyfen"));
+    QVERIFY(w.frame.isWindowModified());
 }
 
 void TestMainView::changeYear()
@@ -148,6 +149,26 @@ void TestMainView::changeYear()
     QVERIFY(w.report.ReportYear.isEmpty());
     QCOMPARE(w.report.CheckedCount(), 0);
     QVERIFY(w.view.yearButton->isEnabled());
+}
+
+// OK changes every payee: a hasty Enter must not.
+void TestMainView::changeYearEnterCancels()
+{
+    Window w;
+    w.report.Payer[PayerName] = QStringLiteral("Acme");
+    w.report.ReportYear = QStringLiteral("2022");
+    w.report.ReportYearNumber = 2022;
+    w.frame.refresh();
+    whenDialogShows([](QDialog *confirm) {
+        auto *cancel = confirm->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel);
+        QVERIFY(cancel->isDefault());
+        QCOMPARE(confirm->focusWidget(), cancel);
+        QTest::keyClick(confirm->focusWidget(), Qt::Key_Return);
+        QCOMPARE(confirm->result(), int(QDialog::Rejected));
+    });
+    QTest::mouseClick(w.view.changeYearButton, Qt::LeftButton);
+    QCOMPARE(w.report.ReportYear, QStringLiteral("2022"));
+    QVERIFY(!w.document.isModified());
 }
 
 void TestMainView::fileReference()

@@ -15,6 +15,7 @@ private Q_SLOTS:
     void yearNeedsAPayer();
     void chooseYear();
     void changeYear();
+    void changeYearEnterCancels();
     void fileReference();
     void loadEmpdupeFromTheMainView();
     void stepsFollowTheReport();

@@ -462,8 +462,12 @@ private Q_SLOTS:
                 {"ETP.Count", "1"}, {"ETP.Taxable", "3000"}, {"ETP.Tax Free", "400"},
                 {"ETP.Tax", "600"}, {"BUS.Count", "1"},      {"BUS.Gross or Attrib", "800"},
                 {"BUS.Tax", "160"}, {"BUS.RESC", "11"},      {"Total.Tax", "960"}};
-            for (const auto &[name, value] : expected)
+            for (const auto &[name, value] : expected) {
                 QCOMPARE(box(totals, name), QString::fromLatin1(value));
+                const auto *shown = totals->findChild<QLineEdit *>(QLatin1String(name));
+                QVERIFY(shown->isReadOnly());
+                QVERIFY(shown->alignment() & Qt::AlignRight);
+            }
             totals->reject();
         });
         QTest::mouseClick(list.totalsButton, Qt::LeftButton);
