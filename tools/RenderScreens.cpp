@@ -1,22 +1,25 @@
 // Renders the main window, About, the outline of the process, Preferences and its two name
 // lists, the file reference, the Payer and Supplier screens, the findings of an EMPDUPE file,
 // the INB, ETP and BUS payee screens, the Payee List and Data Review with the Add, Export and
-// Totals dialogs to PNG files so that their look can be checked at any scale:
+// Totals dialogs, Generate Files, the payment summary dialogs and the year dialogs to PNG files so
+// that their look can be checked at any scale:
 //   QT_QPA_PLATFORM=offscreen build/tallyfen-render-screens OUTDIR
 //   QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5 build/tallyfen-render-screens OUTDIR   (144 DPI)
-// or tools/render-screens.sh, which does both.
+// or tools/render-screens.sh, which renders them for three common displays.
 #include "app/PayeeEditing.h"
 #include "app/PayerMaintenance.h"
 #include "app/Preferences.h"
 #include "app/ReportDocument.h"
 #include "checks/PayeeListSort.h"
 #include "common/SilentDialogs.h"
+#include "empdupe/EmpdupeSummary.h"
 #include "model/PayerList.h"
 #include "model/Report.h"
 #include "screens/AboutDialog.h"
 #include "screens/AddPayeeDialog.h"
 #include "screens/AddPayerDialog.h"
 #include "screens/ApplicationIdentity.h"
+#include "screens/ChangeYearDialog.h"
 #include "screens/DataReviewDialog.h"
 #include "screens/EditPayerDialog.h"
 #include "screens/EmpdupeFindingsDialog.h"
@@ -24,6 +27,7 @@
 #include "screens/EntryForm.h"
 #include "screens/ExportPayeesDialog.h"
 #include "screens/FileReferenceDialog.h"
+#include "screens/GenerateFilesDialog.h"
 #include "screens/HowToUseDialog.h"
 #include "screens/MainWindow.h"
 #include "screens/NameListDialog.h"
@@ -32,9 +36,12 @@
 #include "screens/PayeeScreens.h"
 #include "screens/PayerDialog.h"
 #include "screens/PayerListDialog.h"
+#include "screens/PaymentSummariesDialog.h"
 #include "screens/PreferencesDialog.h"
+#include "screens/SinglePaymentSummaryDialog.h"
 #include "screens/SupplierDialog.h"
 #include "screens/TotalsDialog.h"
+#include "screens/YearDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -214,5 +221,16 @@ int main(int argc, char *argv[])
     save(exportPayees, folder, QStringLiteral("export-payees"));
     TotalsDialog totals(report);
     save(totals, folder, QStringLiteral("totals"));
+    EmpdupeSummary summary;
+    GenerateFilesDialog generate(report, summary, dialogs, preferences.folder(Preferences::EmpdupeFolder));
+    save(generate, folder, QStringLiteral("generate-files"));
+    PaymentSummariesDialog paymentSummaries;
+    save(paymentSummaries, folder, QStringLiteral("payment-summaries"));
+    SinglePaymentSummaryDialog singlePaymentSummary;
+    save(singlePaymentSummary, folder, QStringLiteral("single-payment-summary"));
+    YearDialog year(report, dialogs, preferences.helpPage());
+    save(year, folder, QStringLiteral("year"));
+    ChangeYearDialog changeYear;
+    save(changeYear, folder, QStringLiteral("change-year"));
     return 0;
 }

@@ -73,8 +73,7 @@ EmpdupeFindingsDialog::EmpdupeFindingsDialog(const ValidatedFile &file, UserDial
     auto *buttons = new DialogButtonRow(*this);
     copy = buttons->addButton(QStringLiteral("Copy"), QStringLiteral("Copy the findings to the clipboard"));
     save = buttons->addButton(QStringLiteral("Save"), QStringLiteral("Save the findings in a text file"));
-    buttons->addStretch();
-    close = buttons->addButton(QStringLiteral("Close"), QStringLiteral("Close this window"));
+    close = buttons->addDismissive(QStringLiteral("Close"), QStringLiteral("Close this window"));
     buttons->setMainButton(close);
     layout->addWidget(buttons);
     copy->setEnabled(!findings.isEmpty());

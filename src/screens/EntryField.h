@@ -38,7 +38,7 @@ struct EntryField
     bool besidePrevious = false;
     // What each code of choices means, shown beside it in the list that drops down; the value
     // stays the code.
-    QStringList meanings;
+    QStringList meanings = {};
 
     // The names of the field's inputs: its own, or the three of its date parts.
     QStringList inputNames() const;

@@ -3,6 +3,7 @@
 #include "EntryMarker.h"
 #include "ReadOnlyLook.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -10,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAbstractItemView>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -98,19 +98,21 @@ QWidget *EntryForm::buildGroup(const EntryGroup &group)
     auto *grid = new QGridLayout(box);
     if (group.title.isEmpty())
         grid->setContentsMargins(0, 0, 0, 0);
-    // Inputs keep their widths and each marker stands just after the widest input of its group;
-    // a field beside another takes the next two columns.
-    grid->setColumnStretch(5, 1);
+    // The inputs of a group start at one left edge and keep their widths; each marker stands at
+    // the same small distance after its own input. A field beside another takes the next column.
+    grid->setColumnStretch(3, 1);
     for (const EntryField &field : group.fields) {
         table.append(field);
         const bool beside = field.besidePrevious && grid->rowCount() > 0;
         const int line = beside ? grid->rowCount() - 1 : grid->rowCount();
-        const int inputColumn = beside ? 3 : 1;
         const QString accessible = accessibleLabel(field.label);
-        auto *mark = new EntryMarker(accessible, box);
+        auto *cell = new QWidget(box);
+        auto *cellRow = new QHBoxLayout(cell);
+        cellRow->setContentsMargins(0, 0, 0, 0);
+        auto *mark = new EntryMarker(accessible, cell);
         QWidget *widget;
         if (field.kind == EntryField::Kind::DateParts) {
-            widget = new QWidget(box);
+            widget = new QWidget(cell);
             auto *parts = new QHBoxLayout(widget);
             parts->setContentsMargins(0, 0, 0, 0);
             const bool unknownAllowed = field.choices.contains(QStringLiteral("0000"));
@@ -126,24 +128,24 @@ QWidget *EntryForm::buildGroup(const EntryGroup &group)
                                             accessible + u' ' + partName.toLower(), partChoices[part]));
                 markers.insert(names[part], mark);
             }
-            parts->addStretch();
         } else {
-            widget = buildInput(field, box, field.name, field.help, accessible, field.choices);
+            widget = buildInput(field, cell, field.name, field.help, accessible, field.choices);
             markers.insert(field.name, mark);
         }
+        cellRow->addWidget(widget);
+        cellRow->addWidget(mark);
         if (field.kind == EntryField::Kind::Tick) {
-            grid->addWidget(widget, line, 0, 1, 2);
+            grid->addWidget(cell, line, 0, 1, 2, Qt::AlignLeft);
         } else if (beside) {
-            grid->addWidget(widget, line, inputColumn, Qt::AlignLeft);
+            grid->addWidget(cell, line, 2, Qt::AlignLeft);
         } else {
             auto *label = new QLabel(field.label, box);
             label->setBuddy(field.kind == EntryField::Kind::DateParts
                                 ? inputs.value(field.inputNames().first())
                                 : widget);
             grid->addWidget(label, line, 0);
-            grid->addWidget(widget, line, 1, Qt::AlignLeft);
+            grid->addWidget(cell, line, 1, Qt::AlignLeft);
         }
-        grid->addWidget(mark, line, inputColumn + 1);
     }
     return box;
 }

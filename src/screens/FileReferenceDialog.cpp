@@ -36,7 +36,6 @@ FileReferenceDialog::FileReferenceDialog(Report &report, UserDialogs &dialogs, Q
     makeRoomForTitle(*this);
     EntryBinding(*form).load({{fieldName, report.FileReference()}});
     auto *buttons = new DialogButtonRow(*this);
-    buttons->addStretch();
     buttons->addOk();
     buttons->addCancel();
     auto *layout = new QVBoxLayout(this);

@@ -2,13 +2,13 @@
 
 #include "WindowSize.h"
 
+#include "DialogButtonRow.h"
 #include "OnlineHelp.h"
 #include "PaymentSummariesDialog.h"
 #include "QtProgress.h"
 #include "empdupe/EmpdupeSummary.h"
 #include "empdupe/GenerateEmpdupe.h"
 
-#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -45,12 +45,11 @@ GenerateFilesDialog::GenerateFilesDialog(const Report &report, EmpdupeSummary &s
     paymentSummaries->setAutoDefault(false);
     connect(paymentSummaries, &QPushButton::clicked, this, &GenerateFilesDialog::onPaymentSummaries);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setToolTip(QStringLiteral("Click to close this dialog"));
-    QPushButton *help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-    help->setToolTip(QStringLiteral("Click to open online help in browser window"));
-    connect(help, &QPushButton::clicked, this, [this] { openOnlineHelp(this->helpPage, this->dialogs); });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *buttons = new DialogButtonRow(*this);
+    buttons->addHelp(helpPage, dialogs);
+    QPushButton *close =
+        buttons->addDismissive(QStringLiteral("Close"), QStringLiteral("Click to close this dialog"));
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(empdupeFile);

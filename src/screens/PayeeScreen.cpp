@@ -46,11 +46,10 @@ PayeeScreen::PayeeScreen(PayeeEditing &editing, const QList<EntryGroup> &fields,
     QWidget *markerRow = buildMarkerRow(texts.ignoreWarningsHelp);
     auto *buttons = new DialogButtonRow(*this);
     buttons->addHelp(helpPage, dialogs);
-    buttons->addStretch();
-    QPushButton *saveButton =
-        buttons->addButton(QStringLiteral("Save"), QStringLiteral("Click to check this Payee and save it"));
+    QPushButton *saveButton = buttons->addAffirmative(
+        QStringLiteral("Save"), QStringLiteral("Click to check this Payee and save it"));
     connect(saveButton, &QPushButton::clicked, this, &PayeeScreen::save);
-    QPushButton *close = buttons->addButton(
+    QPushButton *close = buttons->addDismissive(
         QStringLiteral("Close"), QStringLiteral("Click to close this dialog without saving any changes"));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     buttons->setMainButton(saveButton);

@@ -24,11 +24,10 @@ PayerDialog::PayerDialog(PayerMaintenance &maintenance, const Report &report, Us
     auto *buttons = new DialogButtonRow(*this);
     QPushButton *fromList = buttons->addButton(QStringLiteral("Select from Payer List"),
                                                QStringLiteral("Click here to view the PayerList"));
-    buttons->addStretch();
     buttons->addHelp(helpPage, dialogs);
-    QPushButton *close = buttons->addButton(
+    QPushButton *close = buttons->addDismissive(
         QStringLiteral("Close"), QStringLiteral("Click to close this dialog without saving any changes"));
-    QPushButton *update = buttons->addButton(
+    QPushButton *update = buttons->addAffirmative(
         QStringLiteral("Update"), QStringLiteral("Click to close this dialog and save any changes"));
     buttons->setMainButton(update);
     connect(fromList, &QPushButton::clicked, this, [this, update] {

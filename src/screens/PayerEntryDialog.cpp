@@ -22,9 +22,8 @@ PayerEntryDialog::PayerEntryDialog(PayerMaintenance &maintenance, UserDialogs &d
         connect(load, &QPushButton::clicked, this,
                 [this] { showTexts(this->maintenance.textsFromOriginalEmpdupe()); });
     }
-    buttons->addStretch();
     buttons->addCancel(QStringLiteral("Click to close this screen without saving changes."));
-    QPushButton *saveButton = buttons->addButton(
+    QPushButton *saveButton = buttons->addAffirmative(
         QStringLiteral("Save"), QStringLiteral("Click to Save Payer's Details to the Payer List"));
     connect(saveButton, &QPushButton::clicked, this, &PayerEntryDialog::accept);
     buttons->setMainButton(saveButton);

@@ -44,11 +44,10 @@ PayerListDialog::PayerListDialog(PayerMaintenance &maintenance, const Report &re
         QStringLiteral("Export"), QStringLiteral("Click here to Export the PayerList to a file"));
     QPushButton *importButton = buttons->addButton(
         QStringLiteral("Import"), QStringLiteral("Click here to Import a new PayerList from a file"));
-    buttons->addStretch();
     buttons->addHelp(helpPage, dialogs);
     QPushButton *close =
-        buttons->addButton(QStringLiteral("Close"), QStringLiteral("Click to close this dialog"));
-    QPushButton *select = buttons->addButton(
+        buttons->addDismissive(QStringLiteral("Close"), QStringLiteral("Click to close this dialog"));
+    QPushButton *select = buttons->addAffirmative(
         QStringLiteral("Select for Report"),
         QStringLiteral("Click to close this dialog and set the selected Payer as Payer for this Report"));
     buttons->setMainButton(select);

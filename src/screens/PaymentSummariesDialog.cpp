@@ -1,5 +1,7 @@
 #include "PaymentSummariesDialog.h"
 
+#include "DialogButtonRow.h"
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -57,26 +59,19 @@ PaymentSummariesDialog::PaymentSummariesDialog(QWidget *parent) : QDialog(parent
                    this);
     note->setWordWrap(true);
 
-    auto *help = new QPushButton(QStringLiteral("Help"), this);
+    auto *buttons = new DialogButtonRow(*this);
+    QPushButton *help = buttons->addHelpButton();
     help->setObjectName(QStringLiteral("help"));
-    help->setAutoDefault(false);
-    help->setToolTip(QStringLiteral("Click to open online help in browser window"));
-    auto *selectFolder = new QPushButton(QStringLiteral("Select Folder"), this);
+    QPushButton *selectFolder =
+        buttons->addAffirmative(QStringLiteral("Select Folder"),
+                                QStringLiteral("Click to choose the folder for the Payment Summaries"));
     selectFolder->setObjectName(QStringLiteral("selectFolder"));
-    selectFolder->setDefault(true);
-    selectFolder->setToolTip(QStringLiteral("Click to choose the folder for the Payment Summaries"));
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    buttons->setMainButton(selectFolder);
+    QPushButton *cancel =
+        buttons->addCancel(QStringLiteral("Click to close this dialog without making Payment Summaries"));
     cancel->setObjectName(QStringLiteral("cancel"));
-    cancel->setAutoDefault(false);
-    cancel->setToolTip(QStringLiteral("Click to close this dialog without making Payment Summaries"));
     connect(help, &QPushButton::clicked, this, &PaymentSummariesDialog::helpRequested);
     connect(selectFolder, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(help);
-    buttons->addStretch();
-    buttons->addWidget(selectFolder);
-    buttons->addWidget(cancel);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(heading);
@@ -89,7 +84,7 @@ PaymentSummariesDialog::PaymentSummariesDialog(QWidget *parent) : QDialog(parent
     layout->addWidget(nameLabel);
     layout->addLayout(nameRow);
     layout->addWidget(note);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
 }
 
 BatchSettings PaymentSummariesDialog::settings() const

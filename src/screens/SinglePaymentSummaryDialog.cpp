@@ -1,5 +1,6 @@
 #include "SinglePaymentSummaryDialog.h"
 
+#include "DialogButtonRow.h"
 #include "WindowSize.h"
 
 #include <QDateEdit>
@@ -33,20 +34,13 @@ SinglePaymentSummaryDialog::SinglePaymentSummaryDialog(QWidget *parent) : QDialo
     dateEdit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dateEdit->setToolTip(QStringLiteral("Date printed on the Payment Summary"));
 
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    cancel->setAutoDefault(false);
-    cancel->setToolTip(QStringLiteral("Click to close this dialog without making a Payment Summary"));
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *buttons = new DialogButtonRow(*this);
+    QPushButton *ok = buttons->addOk();
     ok->setObjectName(QStringLiteral("ok"));
-    ok->setDefault(true);
     ok->setToolTip(QStringLiteral("Click to choose where the Payment Summary is saved"));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    buttons->addWidget(ok);
+    QPushButton *cancel =
+        buttons->addCancel(QStringLiteral("Click to close this dialog without making a Payment Summary"));
+    cancel->setObjectName(QStringLiteral("cancel"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(normally);
@@ -56,7 +50,7 @@ SinglePaymentSummaryDialog::SinglePaymentSummaryDialog(QWidget *parent) : QDialo
     dateEdit->setAccessibleName(QStringLiteral("Date to be printed on this Payment Summary"));
     layout->addWidget(dateLabel);
     layout->addWidget(dateEdit, 0, Qt::AlignLeft);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
 }
 
 QDate SinglePaymentSummaryDialog::date() const

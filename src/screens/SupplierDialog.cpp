@@ -116,11 +116,10 @@ SupplierDialog::SupplierDialog(Report &report, QSettings &store, UserDialogs &di
         QStringLiteral(" Set as Default"),
         QStringLiteral(
             "Click to save the current details as default Supplier Details to re-use in other Reports"));
-    buttons->addStretch();
     buttons->addHelp(helpPage, dialogs, QStringLiteral("Click to view online help"));
-    QPushButton *close = buttons->addButton(
+    QPushButton *close = buttons->addDismissive(
         QStringLiteral("Close"), QStringLiteral("Click to close this screen without saving changes."));
-    QPushButton *update = buttons->addButton(
+    QPushButton *update = buttons->addAffirmative(
         QStringLiteral("Update for this Report"),
         QStringLiteral("Click to update Supplier Details in this report and close this window"));
     buttons->setMainButton(update);

@@ -81,9 +81,8 @@ TotalsDialog::TotalsDialog(const Report &report, QWidget *parent) : QDialog(pare
     value(row, 1, QStringLiteral("Total"), QStringLiteral("Tax"), totals.totalTax());
 
     auto *buttons = new DialogButtonRow(*this);
-    buttons->addStretch();
     QPushButton *close =
-        buttons->addButton(QStringLiteral("Close"), QStringLiteral("Click to close this dialog"));
+        buttons->addDismissive(QStringLiteral("Close"), QStringLiteral("Click to close this dialog"));
     close->setObjectName(QStringLiteral("close"));
     buttons->setMainButton(close);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
