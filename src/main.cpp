@@ -1,10 +1,10 @@
+#include "app/ApplicationIdentity.h"
 #include "app/Preferences.h"
 #include "app/RecentFiles.h"
 #include "app/ReportDocument.h"
 #include "app/UpdateCheck.h"
 #include "model/PayerList.h"
 #include "model/Report.h"
-#include "screens/ApplicationIdentity.h"
 #include "screens/MainWindow.h"
 #include "screens/QtDialogs.h"
 

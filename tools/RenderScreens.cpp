@@ -6,6 +6,7 @@
 //   QT_QPA_PLATFORM=offscreen build/tallyfen-render-screens OUTDIR
 //   QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5 build/tallyfen-render-screens OUTDIR   (144 DPI)
 // or tools/render-screens.sh, which renders them for three common displays.
+#include "app/ApplicationIdentity.h"
 #include "app/PayeeEditing.h"
 #include "app/PayerMaintenance.h"
 #include "app/Preferences.h"
@@ -18,7 +19,6 @@
 #include "screens/AboutDialog.h"
 #include "screens/AddPayeeDialog.h"
 #include "screens/AddPayerDialog.h"
-#include "screens/ApplicationIdentity.h"
 #include "screens/ChangeYearDialog.h"
 #include "screens/DataReviewDialog.h"
 #include "screens/EditPayerDialog.h"

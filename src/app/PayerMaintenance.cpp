@@ -60,7 +60,7 @@ bool PayerMaintenance::probe(UserDialogs &dialogs) const
 bool PayerMaintenance::save(UserDialogs &dialogs)
 {
     if (list.write(listPath())) {
-        preferences.setSet1();
+        preferences.markPayerListSaved();
         return true;
     }
     const bool denied =

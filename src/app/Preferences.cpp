@@ -45,8 +45,8 @@ Preferences::Preferences(QSettings &store)
     settings.beginGroup(group);
     for (int i = 0; i < FolderCount; ++i)
         folders[i] = settings.value(valueName(Folder(i)), dataFolder).toString();
-    set = settings.value(QStringLiteral("Set"), QStringLiteral("0")).toString();
-    set1 = settings.value(QStringLiteral("Set1"), QStringLiteral("0")).toString();
+    confirmed = settings.value(QStringLiteral("Set"), QStringLiteral("0")).toString();
+    payerListWasSaved = settings.value(QStringLiteral("Set1"), QStringLiteral("0")).toString();
     printZero = settings.value(QStringLiteral("Print Zero"), QStringLiteral("Yes")).toString();
     if (printZero.isEmpty())
         printZero = QStringLiteral("Yes");
@@ -79,18 +79,18 @@ void Preferences::makeDefaultDataFolder()
     dataFolder = documents;
 }
 
-void Preferences::setSet1()
+void Preferences::markPayerListSaved()
 {
-    set1 = QStringLiteral("1");
+    payerListWasSaved = QStringLiteral("1");
     settings.beginGroup(group);
-    settings.setValue(QStringLiteral("Set1"), set1);
+    settings.setValue(QStringLiteral("Set1"), payerListWasSaved);
     settings.endGroup();
     settings.sync();
 }
 
 Preferences::BrowseResult Preferences::browse(Folder which, UserDialogs &dialogs)
 {
-    if (which == PayerListFolder && set1 == QLatin1String("1") &&
+    if (which == PayerListFolder && payerListSaved() &&
         dialogs.askQuestion(
             QStringLiteral(
                 "This will not move your existing Payer List. Before changing the Payer List location, "
@@ -126,7 +126,7 @@ Preferences::BrowseResult Preferences::browse(Folder which, UserDialogs &dialogs
         dialogs.showMessage(
             QStringLiteral("Tallyfen will use the existing Payer List file located in this folder."),
             UserDialogs::Icon::Information);
-        set = QStringLiteral("1");
+        confirmed = QStringLiteral("1");
         return BrowseResult::ChangedToExistingPayerList;
     }
     return BrowseResult::Changed;
@@ -151,7 +151,7 @@ void Preferences::togglePrintZero()
 
 bool Preferences::accept(UserDialogs &dialogs)
 {
-    set = QStringLiteral("1");
+    confirmed = QStringLiteral("1");
     for (int i = 0; i < FolderCount; ++i) {
         if (verified[i])
             continue;
@@ -170,7 +170,7 @@ bool Preferences::accept(UserDialogs &dialogs)
     for (int i = 0; i < FolderCount; ++i)
         settings.setValue(valueName(Folder(i)), folders[i]);
     settings.setValue(QStringLiteral("Check Updates"), checkUpdates);
-    settings.setValue(QStringLiteral("Set"), set);
+    settings.setValue(QStringLiteral("Set"), confirmed);
     settings.setValue(QStringLiteral("Print Zero"), printZero);
     settings.endGroup();
     settings.sync();
@@ -207,7 +207,7 @@ bool Preferences::setOrganisations(const std::array<QString, ListSize> &names, U
 
 bool Preferences::askFirstRun(UserDialogs &dialogs) const
 {
-    if (set != QLatin1String("0"))
+    if (preferencesConfirmed())
         return false;
     return dialogs.askQuestion(
                QStringLiteral(

@@ -12,7 +12,8 @@ namespace tallyfen {
 
 // The per-user preferences: four working folders, the tick boxes, the allowance and
 // organisation name lists and the first-run flags. Read once at start-up; written only by the
-// Preferences screens, the Payer List ("Set1") and the default Supplier.
+// Preferences screens, the Payer List (which records that it has been saved) and the default
+// Supplier.
 class Preferences
 {
 public:
@@ -32,8 +33,12 @@ public:
 
     QString folder(Folder which) const { return folders[which]; }
     bool folderVerified(Folder which) const { return verified[which]; }
-    QString Set() const { return set; }
-    QString Set1() const { return set1; }
+    // True once the user has confirmed the Preferences (or chose a folder that already holds a
+    // Payer List): the first-run prompt is not shown again. Stored as "Set".
+    bool preferencesConfirmed() const { return confirmed != QLatin1String("0"); }
+    // True once a Payer List has been saved in the Payer List folder: moving the folder then
+    // warns that the list stays behind. Stored as "Set1".
+    bool payerListSaved() const { return payerListWasSaved == QLatin1String("1"); }
     QString PrintZero() const { return printZero; }
     QString CheckUpdates() const { return checkUpdates; }
     bool printZeroes() const { return printZero == QLatin1String("Yes"); }
@@ -44,9 +49,7 @@ public:
     QString helpPage() const { return helpAddress; }
 
     // Written by the Payer List after every save.
-    void setSet1();
-    // Set by the Payer List folder's Browse when the new folder already holds a Payer List.
-    void setSet() { set = QStringLiteral("1"); }
+    void markPayerListSaved();
 
     // The Preferences screen: Browse chooses and probes one folder; the tick boxes flip their
     // values; OK probes what is not yet proved and writes the values.
@@ -75,7 +78,7 @@ private:
     QString dataFolder;
     std::array<QString, FolderCount> folders;
     std::array<bool, FolderCount> verified{};
-    QString set, set1, printZero, checkUpdates;
+    QString confirmed, payerListWasSaved, printZero, checkUpdates;
     QString helpAddress;
     std::array<QString, ListSize> allowanceNames;
     std::array<QString, ListSize> organisationNames;

@@ -10,6 +10,10 @@ class QTextStream;
 
 namespace tallyfen {
 
+// What a command returns: done; done with problems reported; bad usage; a file could not be read
+// or written, or the input was refused.
+enum CliExit { ExitDone = 0, ExitProblems = 1, ExitUsage = 2, ExitRefused = 3 };
+
 // --yes: answer Yes to every question a command asks. Every command that asks takes this one
 // option.
 const QCommandLineOption &yesOption();

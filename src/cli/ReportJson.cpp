@@ -4,31 +4,41 @@
 
 #include <QTextStream>
 
+#include <charconv>
+
 namespace tallyfen {
 
 namespace {
 
-// Written by hand rather than through QJsonObject so that the keys keep the Report's order.
+// Written by hand rather than through QJsonObject so that the keys keep the Report's order. The
+// text is gathered in one buffer and handed to the stream in large pieces: a Report of 250,000
+// payees makes 18 million keys and values, and the stream's per-call cost would dominate.
 class JsonWriter
 {
 public:
-    explicit JsonWriter(QTextStream &out) : out(out) {}
+    explicit JsonWriter(QTextStream &out) : out(out) { buffer.reserve(FlushSize + 4096); }
+    ~JsonWriter() { flush(); }
 
     void begin(char bracket)
     {
         separate();
-        out << bracket;
+        buffer += QLatin1Char(bracket);
         first = true;
     }
     void end(char bracket)
     {
-        out << bracket;
+        buffer += QLatin1Char(bracket);
         first = false;
+        if (buffer.size() >= FlushSize)
+            flush();
     }
+    // Keys are the plain ASCII names of the Report's items and the payee fields.
     void key(const char *name)
     {
         separate();
-        out << '"' << name << "\":";
+        buffer += QLatin1Char('"');
+        buffer += QLatin1StringView(name);
+        buffer += QLatin1StringView("\":");
         first = true;
     }
     void item(const QString &text)
@@ -40,7 +50,9 @@ public:
     void item(qint64 number)
     {
         separate();
-        out << number;
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, number);
+        buffer += QLatin1StringView(digits, written.ptr - digits);
     }
     template <class T> void field(const char *name, const T &value)
     {
@@ -55,45 +67,66 @@ public:
             item(value);
         end(']');
     }
+    void flush()
+    {
+        out << buffer;
+        buffer.clear();
+    }
 
 private:
+    static constexpr qsizetype FlushSize = 1 << 20;
+
+    static bool needsEscape(char16_t c) { return c < 0x20 || c == u'"' || c == u'\\'; }
+
     void separate()
     {
         if (!first)
-            out << ',';
+            buffer += QLatin1Char(',');
         first = false;
     }
+    // Runs of characters that need no escape are copied whole.
     void string(const QString &text)
     {
-        out << '"';
-        for (QChar c : text) {
-            switch (c.unicode()) {
-            case '"':
-                out << "\\\"";
-                break;
-            case '\\':
-                out << "\\\\";
-                break;
-            case '\n':
-                out << "\\n";
-                break;
-            case '\r':
-                out << "\\r";
-                break;
-            case '\t':
-                out << "\\t";
-                break;
-            default:
-                if (c.unicode() < 0x20)
-                    out << QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-                else
-                    out << c;
-            }
+        buffer += QLatin1Char('"');
+        const char16_t *const data = reinterpret_cast<const char16_t *>(text.constData());
+        const qsizetype size = text.size();
+        qsizetype runStart = 0;
+        for (qsizetype i = 0; i < size; ++i) {
+            const char16_t c = data[i];
+            if (!needsEscape(c))
+                continue;
+            buffer += QStringView(data + runStart, i - runStart);
+            runStart = i + 1;
+            escape(c);
         }
-        out << '"';
+        buffer += QStringView(data + runStart, size - runStart);
+        buffer += QLatin1Char('"');
+    }
+    void escape(char16_t c)
+    {
+        switch (c) {
+        case u'"':
+            buffer += QLatin1StringView("\\\"");
+            break;
+        case u'\\':
+            buffer += QLatin1StringView("\\\\");
+            break;
+        case u'\n':
+            buffer += QLatin1StringView("\\n");
+            break;
+        case u'\r':
+            buffer += QLatin1StringView("\\r");
+            break;
+        case u'\t':
+            buffer += QLatin1StringView("\\t");
+            break;
+        default:
+            buffer += QStringLiteral("\\u%1").arg(int(c), 4, 16, QLatin1Char('0'));
+        }
     }
 
     QTextStream &out;
+    QString buffer;
     bool first = true;
 };
 
@@ -147,6 +180,7 @@ void writeReportJson(const Report &report, QTextStream &out)
     }
     json.end(']');
     json.end('}');
+    json.flush();
     out << '\n';
 }
 

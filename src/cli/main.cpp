@@ -1,4 +1,5 @@
 #include "Cli.h"
+#include "app/ApplicationIdentity.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -8,9 +9,7 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Ostrel"));
-    QCoreApplication::setApplicationName(QStringLiteral("TLF_R7"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TALLYFEN_VERSION));
+    tallyfen::setApplicationIdentity();
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList arguments = QCoreApplication::arguments();

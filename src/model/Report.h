@@ -89,10 +89,6 @@ public:
     void reset();
 
     // Named integer slots.
-    qint32 &PayeeDialogMode() { return IntSlots[6]; }
-    qint32 PayeeDialogMode() const { return IntSlots[6]; }
-    qint32 &CurrentPayeeID() { return IntSlots[10]; }
-    qint32 CurrentPayeeID() const { return IntSlots[10]; }
     qint32 &HighestPayeeID() { return IntSlots[27]; }
     qint32 HighestPayeeID() const { return IntSlots[27]; }
     qint32 &LoadedRecordCount() { return IntSlots[29]; }
@@ -105,8 +101,6 @@ public:
     qint32 Inb2012Only() const { return IntSlots[35]; }
     qint32 &PayeeCount() { return IntSlots[100]; }
     qint32 PayeeCount() const { return IntSlots[100]; }
-    qint32 &PayeeCountCopy() { return IntSlots[104]; }
-    qint32 PayeeCountCopy() const { return IntSlots[104]; }
     qint32 &CheckedCount() { return IntSlots[105]; }
     qint32 CheckedCount() const { return IntSlots[105]; }
     qint32 &PayerNotInList() { return IntSlots[107]; }

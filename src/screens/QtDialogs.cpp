@@ -1,6 +1,6 @@
 #include "QtDialogs.h"
 
-#include "ApplicationIdentity.h"
+#include "app/ApplicationIdentity.h"
 
 #include <QDir>
 #include <QFileDialog>

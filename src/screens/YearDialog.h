@@ -17,8 +17,6 @@ class YearDialog : public QDialog
 public:
     YearDialog(Report &report, UserDialogs &dialogs, const QString &helpPage, QWidget *parent = nullptr);
 
-    QComboBox *yearList() const { return years; }
-
     void accept() override;
 
 private:

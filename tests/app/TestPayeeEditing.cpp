@@ -1,7 +1,7 @@
 #include "app/PayeeEditing.h"
 #include "checks/CheckAll.h"
-#include "checks/SamplePayees.h"
 #include "model/Report.h"
+#include "support/SamplePayees.h"
 #include "support/ScriptedDialogs.h"
 
 #include "support/TestMain.h"

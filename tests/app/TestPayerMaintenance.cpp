@@ -92,7 +92,7 @@ void TestPayerMaintenance::addSavesTheList()
     QVERIFY(saved);
     QCOMPARE(saved->LegalName, QStringLiteral("ACME PTY LTD"));
     QCOMPARE(saved->ABN, QStringLiteral("51824753556"));
-    QCOMPARE(f.preferences.Set1(), QStringLiteral("1"));
+    QVERIFY(f.preferences.payerListSaved());
     QCOMPARE(QSettings().value("User Preferences/Set1").toString(), QStringLiteral("1"));
     QVERIFY(QDir(f.preferences.folder(Preferences::PayerListFolder))
                 .entryList({QStringLiteral("mytemp*")}, QDir::Files | QDir::Hidden)

@@ -36,8 +36,8 @@ void TestPreferences::firstStartDefaults()
         QCOMPARE(preferences.folder(Preferences::Folder(i)), dataFolder);
     QCOMPARE(preferences.PrintZero(), QStringLiteral("Yes"));
     QCOMPARE(preferences.CheckUpdates(), QStringLiteral("2"));
-    QCOMPARE(preferences.Set(), QStringLiteral("0"));
-    QCOMPARE(preferences.Set1(), QStringLiteral("0"));
+    QVERIFY(!preferences.preferencesConfirmed());
+    QVERIFY(!preferences.payerListSaved());
     QCOMPARE(preferences.allowances()[0], QStringLiteral("Fares Allowance"));
     QCOMPARE(preferences.allowances()[3], QStringLiteral("Travel Allowance"));
     QVERIFY(preferences.allowances()[4].isEmpty());
@@ -71,7 +71,7 @@ void TestPreferences::okProbesEachFolderOnce()
     QVERIFY(dialogs.shown.isEmpty());
 
     QSettings again;
-    QCOMPARE(Preferences(again).Set(), QStringLiteral("1"));
+    QVERIFY(Preferences(again).preferencesConfirmed());
 }
 
 // A file in the way of the Tallyfen folder: the documents folder serves wherever the default
@@ -169,7 +169,7 @@ void TestPreferences::browse()
     QCOMPARE(dialogs.messages(), messages);
     QCOMPARE(preferences.folder(which) == chosen, changed);
     QCOMPARE(preferences.folderVerified(which), changed);
-    QCOMPARE(preferences.Set(), QString(messages.isEmpty() ? "0" : "1"));
+    QCOMPARE(preferences.preferencesConfirmed(), !messages.isEmpty());
     QVERIFY(QDir(chosen).entryList({QStringLiteral("mytemp*")}, QDir::Files | QDir::Hidden).isEmpty());
     if (changed && which == Preferences::PayerListFolder) {
         const auto box = std::find_if(dialogs.shown.begin(), dialogs.shown.end(), [](const auto &shown) {

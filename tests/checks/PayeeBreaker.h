@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SamplePayees.h"
 #include "model/Payee.h"
+#include "support/SamplePayees.h"
 
 #include <QRandomGenerator>
 

@@ -1,7 +1,7 @@
-#include "SamplePayees.h"
 #include "checks/CheckAll.h"
 #include "checks/PayeeListSort.h"
 #include "model/Report.h"
+#include "support/SamplePayees.h"
 #include "support/ScriptedDialogs.h"
 
 #include "support/TestMain.h"

@@ -1,7 +1,7 @@
-#include "SamplePayees.h"
 #include "checks/PayeeListSort.h"
 #include "checks/PayeeListText.h"
 #include "checks/StableMergeSort.h"
+#include "support/SamplePayees.h"
 #include "support/ScriptedDialogs.h"
 
 #include "support/TestMain.h"

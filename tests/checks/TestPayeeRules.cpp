@@ -1,6 +1,6 @@
 #include "FindingText.h"
-#include "SamplePayees.h"
 #include "checks/PayeeRules.h"
+#include "support/SamplePayees.h"
 #include "support/ScriptedDialogs.h"
 
 #include "support/TestMain.h"

@@ -1,7 +1,8 @@
-#include "checks/SamplePayees.h"
 #include "cli/Cli.h"
 #include "model/Report.h"
 #include "model/ReportFile.h"
+#include "support/CliRun.h"
+#include "support/SamplePayees.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
@@ -16,25 +17,6 @@ namespace tallyfen {
 class TestCheckCommand : public QObject
 {
     Q_OBJECT
-
-    struct Run
-    {
-        int code;
-        QString out;
-        QString err;
-    };
-
-    static Run run(const QStringList &arguments)
-    {
-        QString out;
-        QString err;
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        const int code = runCli(arguments, outStream, errStream);
-        outStream.flush();
-        errStream.flush();
-        return {code, out, err};
-    }
 
     static QByteArray readAll(const QString &path)
     {
@@ -75,7 +57,7 @@ private Q_SLOTS:
     {
         const QString path = writeReport(sampleReport());
         const QByteArray before = readAll(path);
-        const Run result = run({QStringLiteral("check"), path});
+        const CliRun result = cli({QStringLiteral("check"), path});
         QCOMPARE(result.code, 1);
         QCOMPARE(result.out, QStringLiteral("3\tError\n20\tYes\n"));
         QVERIFY(result.err.startsWith(QStringLiteral("Completed - Errors were detected.")));
@@ -85,7 +67,7 @@ private Q_SLOTS:
     void saveWritesResultsBack()
     {
         const QString path = writeReport(sampleReport());
-        const Run result = run({QStringLiteral("check"), QStringLiteral("--save"), path});
+        const CliRun result = cli({QStringLiteral("check"), QStringLiteral("--save"), path});
         QCOMPARE(result.code, 1);
         Report reread;
         ScriptedDialogs dialogs;
@@ -101,7 +83,7 @@ private Q_SLOTS:
         Report report = sampleReport();
         report.Payees.remove(3);
         const QString path = writeReport(report);
-        const Run result = run({QStringLiteral("check"), path});
+        const CliRun result = cli({QStringLiteral("check"), path});
         QCOMPARE(result.code, 0);
         QCOMPARE(result.out, QStringLiteral("20\tYes\n"));
         QCOMPARE(result.err, QStringLiteral("Completed - there were no errors.\n"));
@@ -117,7 +99,7 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         file.close();
-        const Run result = run({QStringLiteral("check"), QStringLiteral("--save"), path});
+        const CliRun result = cli({QStringLiteral("check"), QStringLiteral("--save"), path});
         QCOMPARE(result.code, 3);
         QVERIFY(result.err.contains(
             QStringLiteral("The Report was read only in part, so the results were not saved.")));
@@ -136,19 +118,19 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         file.close();
-        const Run result = run({QStringLiteral("check"), path});
+        const CliRun result = cli({QStringLiteral("check"), path});
         QCOMPARE(result.out, QStringLiteral("20\tYes\n"));
         QCOMPARE(result.code, 1);
     }
 
     void unreadableReportIsRefused()
     {
-        const Run result = run({QStringLiteral("check"), dir.filePath(QStringLiteral("missing.tlyf"))});
+        const CliRun result = cli({QStringLiteral("check"), dir.filePath(QStringLiteral("missing.tlyf"))});
         QCOMPARE(result.code, 3);
         QVERIFY(result.out.isEmpty());
     }
 
-    void badUsage() { QCOMPARE(run({QStringLiteral("check")}).code, 2); }
+    void badUsage() { QCOMPARE(cli({QStringLiteral("check")}).code, 2); }
 };
 
 } // namespace tallyfen

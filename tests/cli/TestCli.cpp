@@ -1,13 +1,14 @@
 #include "app/SupplierDetails.h"
 #include "app/YearChoice.h"
 #include "checks/FieldRules.h"
-#include "checks/SamplePayees.h"
 #include "cli/Cli.h"
 #include "model/PayerList.h"
 #include "model/Report.h"
 #include "model/ReportFile.h"
+#include "support/CliRun.h"
 #include "support/LocalHttpServer.h"
 #include "support/ReportBytes.h"
+#include "support/SamplePayees.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
@@ -29,24 +30,6 @@
 using namespace tallyfen;
 
 namespace {
-
-struct Run
-{
-    int code;
-    QString out;
-    QString err;
-};
-
-Run cli(const QStringList &arguments)
-{
-    Run run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.code = runCli(arguments, out, err);
-    out.flush();
-    err.flush();
-    return run;
-}
 
 QByteArray readAll(const QString &path)
 {
@@ -123,14 +106,14 @@ void TestCli::usage()
     QFETCH(QStringList, arguments);
     QFETCH(int, code);
     QFETCH(QString, shown);
-    const Run run = cli(arguments);
+    const CliRun run = cli(arguments);
     QCOMPARE(run.code, code);
     QVERIFY2((run.out + run.err).contains(shown), qPrintable(run.out + run.err));
 }
 
 void TestCli::newWritesAnEmptyReport()
 {
-    const Run run = cli({"new", path("a.tlyf"), "--year", "2012"});
+    const CliRun run = cli({"new", path("a.tlyf"), "--year", "2012"});
     QCOMPARE(run.code, 0);
     QCOMPARE(
         run.err,
@@ -146,12 +129,12 @@ void TestCli::newWritesAnEmptyReport()
 void TestCli::newRefusesToReplaceWithoutYes()
 {
     writeAll(path("a.tlyf"), "keep me");
-    const Run refused = cli({"new", path("a.tlyf"), "--year", "2020"});
+    const CliRun refused = cli({"new", path("a.tlyf"), "--year", "2020"});
     QCOMPARE(refused.code, 3);
     QVERIFY(refused.err.contains(QStringLiteral("already exists")));
     QCOMPARE(readAll(path("a.tlyf")), QByteArray("keep me"));
 
-    const Run replaced = cli({"new", path("a.tlyf"), "--year", "2020", "--yes"});
+    const CliRun replaced = cli({"new", path("a.tlyf"), "--year", "2020", "--yes"});
     QCOMPARE(replaced.code, 0);
     QVERIFY(readAll(path("a.tlyf")).startsWith("\xff\xfe\xff\x0dt"));
 }
@@ -173,7 +156,7 @@ void TestCli::showJsonHasEveryItemAndPayee()
     QString error;
     QVERIFY(ReportFile::write(path("r.tlyf"), report, &error));
 
-    const Run run = cli({"show", path("r.tlyf"), "--json"});
+    const CliRun run = cli({"show", path("r.tlyf"), "--json"});
     QCOMPARE(run.code, 0);
     QJsonParseError parseError;
     const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8(), &parseError).object();
@@ -218,7 +201,7 @@ void TestCli::saveAsBringsOldReportsUpToDate()
                 25);
     writeAll(path("old.tlyf"), old);
 
-    const Run run = cli({"save-as", path("old.tlyf"), path("new.tlyf")});
+    const CliRun run = cli({"save-as", path("old.tlyf"), path("new.tlyf")});
     QCOMPARE(run.code, 0);
     QVERIFY(run.err.isEmpty());
     QCOMPARE(readAll(path("new.tlyf")), ReportFile::toBytes(report));
@@ -254,7 +237,7 @@ void TestCli::saveAsOfDamagedReports()
     QStringList arguments{"save-as", path("in.tlyf"), path("out.tlyf")};
     if (yes)
         arguments << "--yes";
-    const Run run = cli(arguments);
+    const CliRun run = cli(arguments);
     QCOMPARE(run.code, code);
     QVERIFY2(run.err.startsWith(message), qPrintable(run.err));
     QCOMPARE(QFile::exists(path("out.tlyf")), written);
@@ -361,10 +344,10 @@ void TestCli::payersListExportImport()
     list.store(QStringLiteral("51824753556001"), acme(QStringLiteral("ACME PTY LTD")));
     QVERIFY(list.write(livePayerList(*environment)));
 
-    const Run listed = cli({"payers", "list"});
+    const CliRun listed = cli({"payers", "list"});
     QCOMPARE(listed.code, 0);
     QCOMPARE(listed.out, QStringLiteral("51824753556001\tACME PTY LTD\t\t51 824 753 556\n"));
-    const Run json = cli({"payers", "list", "--json"});
+    const CliRun json = cli({"payers", "list", "--json"});
     const QJsonArray entries = QJsonDocument::fromJson(json.out.toUtf8()).array();
     QCOMPARE(entries.size(), 1);
     QCOMPARE(entries[0].toObject().value("Key").toString(), QStringLiteral("51824753556001"));
@@ -376,7 +359,7 @@ void TestCli::payersListExportImport()
     PayerList incoming;
     incoming.store(QStringLiteral("51824753556001"), acme(QStringLiteral("RENAMED")));
     QVERIFY(incoming.write(path("in.mpl")));
-    const Run kept = cli({"payers", "import", path("in.mpl")});
+    const CliRun kept = cli({"payers", "import", path("in.mpl")});
     QCOMPARE(kept.code, 0);
     QVERIFY(kept.err.contains(QStringLiteral("already exists in the Payer List")));
     QVERIFY(cli({"payers", "list"}).out.contains(QStringLiteral("ACME PTY LTD")));
@@ -385,7 +368,7 @@ void TestCli::payersListExportImport()
     QCOMPARE(cli({"payers", "remove"}).code, 2);
 
     writeAll(path("empty.mpl"), QByteArray());
-    const Run empty = cli({"payers", "import", path("empty.mpl")});
+    const CliRun empty = cli({"payers", "import", path("empty.mpl")});
     QCOMPARE(empty.code, 3);
     QCOMPARE(empty.err,
              QStringLiteral("This file is empty, so it holds no Payers to import.\n\nChoose a Payer "
@@ -400,11 +383,11 @@ void TestCli::setPayerAndSupplier()
     QVERIFY(list.write(livePayerList(*environment)));
     QCOMPARE(cli({"new", path("r.tlyf"), "--year", "2024"}).code, 0);
 
-    const Run unknown = cli({"set-payer", path("r.tlyf"), "99999999999001"});
+    const CliRun unknown = cli({"set-payer", path("r.tlyf"), "99999999999001"});
     QCOMPARE(unknown.code, 3);
     QCOMPARE(cli({"set-payer", path("r.tlyf"), "51824753556001"}).code, 0);
 
-    const Run noDefault = cli({"set-supplier", path("r.tlyf"), "--default"});
+    const CliRun noDefault = cli({"set-supplier", path("r.tlyf"), "--default"});
     QCOMPARE(noDefault.code, 3);
     QVERIFY2(noDefault.err.contains(QStringLiteral("SupplierName")), qPrintable(noDefault.err));
 
@@ -421,7 +404,7 @@ void TestCli::setPayerAndSupplier()
 
     // Once the Payer leaves the list, opening the Report says so.
     QVERIFY(PayerList().write(livePayerList(*environment)));
-    const Run opened = cli({"show", path("r.tlyf")});
+    const CliRun opened = cli({"show", path("r.tlyf")});
     QVERIFY(
         opened.err.startsWith(QStringLiteral("This Payer in this file is not in the current Payer List.")));
     // and the files that need a listed Payer are refused.
@@ -460,14 +443,14 @@ void TestCli::partlyReadReportIsSavedOnlyWithYes()
     command.replaceInStrings(QStringLiteral("REPORT"), path("r.tlyf"));
     command.replaceInStrings(QStringLiteral("PAYEES"), path("payees.txt"));
 
-    const Run refused = cli(command);
+    const CliRun refused = cli(command);
     QCOMPARE(refused.code, 3);
     QVERIFY2(refused.err.contains(QStringLiteral("[answered No]\nThe Report was read only in part, so the "
                                                  "results were not saved.\n")),
              qPrintable(refused.err));
     QCOMPARE(readAll(path("r.tlyf")), cut);
 
-    const Run confirmed = cli(command << QStringLiteral("--yes"));
+    const CliRun confirmed = cli(command << QStringLiteral("--yes"));
     QCOMPARE(confirmed.code, 1);
     Report reread;
     ScriptedDialogs dialogs;
@@ -505,7 +488,7 @@ void TestCli::importRecountsThePayees()
     QCOMPARE(json.value("CheckedCount").toInt(), 8);
     QCOMPARE(json.value("PayeeCountText").toString(), QStringLiteral("11"));
 
-    const Run refused = cli({"generate", path("r.tlyf"), "--output", path("EMPDUPE.A01")});
+    const CliRun refused = cli({"generate", path("r.tlyf"), "--output", path("EMPDUPE.A01")});
     QCOMPARE(refused.code, 3);
     QVERIFY2(refused.err.contains(QStringLiteral("3 of its 11 payees are not checked.")),
              qPrintable(refused.err));
@@ -525,14 +508,14 @@ void TestCli::payersAddEditRemove()
           Refusal{R"({"Name": "ACME"})", "A Payer has no field Name; the fields are Ref, LegalName"},
           Refusal{R"({"LegalName": 5})", "The value of LegalName must be a text in double quotes."}}) {
         writeAll(path("payer.json"), refusal.json);
-        const Run refused = cli({"payers", "add", path("payer.json")});
+        const CliRun refused = cli({"payers", "add", path("payer.json")});
         QCOMPARE(refused.code, 3);
         QVERIFY2(refused.err.contains(QLatin1String(refusal.said)), qPrintable(refused.err));
     }
 
     writeAll(path("payer.json"), R"({"LegalName": "", "ABN": "51 824 753 556", "Branch": "1",
                                      "Suburb": "SYDNEY", "State": "NSW", "PCode": "2000"})");
-    const Run invalid = cli({"payers", "add", path("payer.json")});
+    const CliRun invalid = cli({"payers", "add", path("payer.json")});
     QCOMPARE(invalid.code, 3);
     QVERIFY2(invalid.err.startsWith(QStringLiteral(
                  "Please correct all fields marked with an 'E' and press Save again.\n"
@@ -545,10 +528,10 @@ void TestCli::payersAddEditRemove()
     writeAll(path("payer.json"), R"({"LegalName": "ACME PTY LTD", "ABN": "51 824 753 556", "Branch": "001",
                                      "AddressLine1": "1 MAIN ST", "Suburb": "SYDNEY", "State": "nsw",
                                      "PCode": "2000", "ContactName": "JO", "ContactTelephone": "02 9999 9999"})");
-    const Run added = cli({"payers", "add", path("payer.json")});
+    const CliRun added = cli({"payers", "add", path("payer.json")});
     QCOMPARE(added.code, 0);
     QCOMPARE(added.out, QStringLiteral("51824753556001\n"));
-    const Run again = cli({"payers", "add", path("payer.json")});
+    const CliRun again = cli({"payers", "add", path("payer.json")});
     QCOMPARE(again.code, 3);
     QVERIFY(again.err.startsWith(QStringLiteral("A Payer with this ABN/Branch combination already exists")));
 
@@ -560,7 +543,7 @@ void TestCli::payersAddEditRemove()
     QCOMPARE(entry.value("TradingName").toString(), QStringLiteral("ACME TRADING"));
     QCOMPARE(entry.value("State").toString(), QStringLiteral("NSW"));
 
-    const Run kept = cli({"payers", "remove", "51824753556001"});
+    const CliRun kept = cli({"payers", "remove", "51824753556001"});
     QCOMPARE(kept.code, 3);
     QVERIFY(kept.err.endsWith(QStringLiteral("[answered No]\n")));
     QCOMPARE(cli({"payers", "remove", "51824753556001", "--yes"}).code, 0);
@@ -590,7 +573,7 @@ void TestCli::setSupplierFromAFileOrThePayer()
 
     const QByteArray before = readAll(path("b.tlyf"));
     writeAll(path("bad.json"), R"({"SupplierName": "BUREAU.", "SupplierPostalState": "XX"})");
-    const Run invalid = cli({"set-supplier", path("b.tlyf"), "--file", path("bad.json")});
+    const CliRun invalid = cli({"set-supplier", path("b.tlyf"), "--file", path("bad.json")});
     QCOMPARE(invalid.code, 3);
     QVERIFY2(invalid.err.startsWith(QStringLiteral(
                  "The Supplier was not set; these fields fail:\nSupplierName: required; letters, digits, "
@@ -599,12 +582,12 @@ void TestCli::setSupplierFromAFileOrThePayer()
     QVERIFY(invalid.err.contains(QStringLiteral(
         "\nSupplierPostalState: one of ACT, NSW, NT, QLD, SA, TAS, VIC, WA, OTH; OTH exactly when")));
     writeAll(path("typo.json"), R"({"SupplierNmae": "BUREAU"})");
-    const Run typo = cli({"set-supplier", path("b.tlyf"), "--file", path("typo.json")});
+    const CliRun typo = cli({"set-supplier", path("b.tlyf"), "--file", path("typo.json")});
     QCOMPARE(typo.code, 3);
     QCOMPARE(typo.err, QStringLiteral("The Supplier has no item SupplierNmae.\n"));
     QCOMPARE(readAll(path("b.tlyf")), before);
 
-    const Run noPayer = cli({"set-supplier", path("b.tlyf"), "--from-payer"});
+    const CliRun noPayer = cli({"set-supplier", path("b.tlyf"), "--from-payer"});
     QCOMPARE(noPayer.code, 3);
     QCOMPARE(noPayer.err, QStringLiteral("Please first select a Payer for this Report.\n"));
     QCOMPARE(cli({"set-supplier", path("b.tlyf")}).code, 2);
@@ -623,7 +606,7 @@ void TestCli::setSupplierFromAFileOrThePayer()
     QCOMPARE(cli({"set-payer", path("b.tlyf"), payer.key()}).code, 0);
     writeAll(path("street.json"), R"({"SupplierStreetLine1": "3 LOW ST", "SupplierStreetSuburb": "SYDNEY",
         "SupplierStreetState": "NSW", "SupplierStreetPostcode": "2000", "SupplierEmail": "jo@acme.example"})");
-    const Run same = cli({"set-supplier", path("b.tlyf"), "--from-payer", "--file", path("street.json")});
+    const CliRun same = cli({"set-supplier", path("b.tlyf"), "--from-payer", "--file", path("street.json")});
     QCOMPARE(same.code, 0);
     QCOMPARE(same.err, QStringLiteral("You will need to update Street Address and Email, as these are not "
                                       "stored for the Payer.\n"));
@@ -643,7 +626,7 @@ void TestCli::supplierSetDefault()
                         SupplierDetails::defaultValueName(SupplierItem(i)));
     settings.sync();
     writeAll(path("bad.json"), R"({"SupplierName": "BUREAU"})");
-    const Run invalid = cli({"supplier", "set-default", path("bad.json")});
+    const CliRun invalid = cli({"supplier", "set-default", path("bad.json")});
     QCOMPARE(invalid.code, 3);
     QVERIFY2(
         invalid.err.startsWith(QStringLiteral("Please correct all fields marked with an 'E' and press Set as "
@@ -661,7 +644,7 @@ void TestCli::supplierSetDefault()
     QByteArray second = readAll(path("first.json"));
     second.replace("FIRST", "SECOND");
     writeAll(path("second.json"), second);
-    const Run kept = cli({"supplier", "set-default", path("second.json")});
+    const CliRun kept = cli({"supplier", "set-default", path("second.json")});
     QCOMPARE(kept.code, 3);
     QVERIFY(kept.err.endsWith(QStringLiteral("[answered No]\n")));
     QCOMPARE(SupplierDetails::readDefault(settings)[SupplierName], QStringLiteral("FIRST BUREAU"));
@@ -675,7 +658,7 @@ void TestCli::setRef()
     QCOMPARE(cli({"new", path("r.tlyf"), "--year", "2023"}).code, 0);
     QCOMPARE(cli({"set-ref", path("r.tlyf"), "  ACME  (2023) "}).code, 0);
     const QByteArray before = readAll(path("r.tlyf"));
-    const Run refused = cli({"set-ref", path("r.tlyf"), "ACME.2023"});
+    const CliRun refused = cli({"set-ref", path("r.tlyf"), "ACME.2023"});
     QCOMPARE(refused.code, 3);
     QCOMPARE(refused.err, fileReferenceMessage + u'\n');
     QCOMPARE(readAll(path("r.tlyf")), before);
@@ -687,7 +670,7 @@ void TestCli::setRef()
 void TestCli::changeYear()
 {
     QCOMPARE(cli({"new", path("empty.tlyf"), "--year", "2023"}).code, 0);
-    const Run noPayer = cli({"change-year", path("empty.tlyf"), "--year", "2024", "--yes"});
+    const CliRun noPayer = cli({"change-year", path("empty.tlyf"), "--year", "2024", "--yes"});
     QCOMPARE(noPayer.code, 3);
     QCOMPARE(noPayer.err, QStringLiteral("Please select a Payer first.\n"));
 
@@ -703,7 +686,7 @@ void TestCli::changeYear()
     QString error;
     QVERIFY(ReportFile::write(path("r.tlyf"), report, &error));
     const QByteArray before = readAll(path("r.tlyf"));
-    const Run kept = cli({"change-year", path("r.tlyf"), "--year", "2024"});
+    const CliRun kept = cli({"change-year", path("r.tlyf"), "--year", "2024"});
     QCOMPARE(kept.code, 3);
     QVERIFY(kept.err.endsWith(QStringLiteral("[answered No]\n")));
     QCOMPARE(readAll(path("r.tlyf")), before);
@@ -727,7 +710,7 @@ void TestCli::changeYear()
 
 void TestCli::version()
 {
-    const Run run = cli({"--version"});
+    const CliRun run = cli({"--version"});
     QCOMPARE(run.code, 0);
     QCOMPARE(run.out, QStringLiteral("8.0.0.1\n"));
 
@@ -766,7 +749,7 @@ void TestCli::checkUpdate()
     QFETCH(QString, err);
     LocalHttpServer server;
     server.respond("/tallyfen/versioncheck/release8version.html", {200, page, {}});
-    const Run run =
+    const CliRun run =
         cli({"check-update", "--url", page.isEmpty() ? LocalHttpServer::closedAddress() : server.address()});
     QCOMPARE(run.err, err);
     QCOMPARE(run.code, code);
@@ -778,7 +761,7 @@ void TestCli::checkUpdateUsesTheSetting()
     LocalHttpServer server;
     server.respond("/tallyfen/versioncheck/release8version.html", {200, "8.0.0.0", {}});
     QSettings().setValue("User Preferences/Update Server", server.address());
-    const Run run = cli({"check-update"});
+    const CliRun run = cli({"check-update"});
     QSettings().remove("User Preferences/Update Server");
     QCOMPARE(run.err, QStringLiteral("Latest Version is 8.0.0.0\n"));
     QCOMPARE(run.code, 0);
@@ -836,12 +819,12 @@ void TestCli::bureauFromNothingToLodgementFile()
     QCOMPARE(cli({"set-payer", path("r.tlyf"), payer.key()}).code, 0);
     QCOMPARE(cli({"set-supplier", path("r.tlyf"), "--default"}).code, 0);
     QCOMPARE(cli({"import", path("r.tlyf"), "--type", "INB", path("payees.txt")}).code, 0);
-    const Run checked = cli({"check", path("r.tlyf"), "--save"});
+    const CliRun checked = cli({"check", path("r.tlyf"), "--save"});
     QCOMPARE(checked.code, 0);
     QCOMPARE(checked.out, QStringLiteral("7\tYes\n8\tYes\n"));
 
     qputenv("SOURCE_DATE_EPOCH", "1719792000");
-    const Run generated = cli({"generate", path("r.tlyf"), "--output", path("EMPDUPE.A01"), "--yes"});
+    const CliRun generated = cli({"generate", path("r.tlyf"), "--output", path("EMPDUPE.A01"), "--yes"});
     qunsetenv("SOURCE_DATE_EPOCH");
     QCOMPARE(generated.code, 0);
     QCOMPARE(readAll(path("EMPDUPE.A01")).size(), 628 * (2 + 6));

@@ -1,6 +1,6 @@
-#include "checks/SamplePayees.h"
 #include "common/Windows1252.h"
 #include "model/Report.h"
+#include "support/SamplePayees.h"
 #include "transfer/ExportPayees.h"
 
 #include "support/TestMain.h"

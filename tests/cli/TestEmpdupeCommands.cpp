@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
 #include "model/Report.h"
 #include "model/ReportFile.h"
+#include "support/CliRun.h"
 #include "support/TestEnvironment.h"
 
 #include "support/TestMain.h"
@@ -17,23 +18,6 @@ using namespace tallyfen;
 namespace {
 
 const QString epoch = QStringLiteral("1720512300");
-
-struct Run
-{
-    int code;
-    QString err;
-};
-
-Run run(const QStringList &arguments)
-{
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    const int code = runCli(arguments, outStream, errStream);
-    errStream.flush();
-    return {code, err};
-}
 
 Payee checkedPayee(qint32 id, const QString &type)
 {
@@ -130,8 +114,8 @@ void TestEmpdupeCommands::generatesFileAndSummary()
     const QString report = writeReport(dir, readyReport());
     const QString output = dir.filePath(QStringLiteral("out.A01"));
     const QString summary = dir.filePath(QStringLiteral("summary.txt"));
-    const Run result = run({QStringLiteral("generate"), report, QStringLiteral("--output"), output,
-                            QStringLiteral("--summary"), summary});
+    const CliRun result = cli({QStringLiteral("generate"), report, QStringLiteral("--output"), output,
+                               QStringLiteral("--summary"), summary});
     QCOMPARE(result.code, int(ExitDone));
     QVERIFY(
         result.err.contains(QStringLiteral("Total Payees Count =3\r\n\r\nDerived Total Count =9.000000")));
@@ -160,8 +144,8 @@ void TestEmpdupeCommands::reproducibleWithSourceDateEpoch()
     const QString report = writeReport(dir, readyReport());
     QDir::setCurrent(dir.path());
     for (const char *round : {"1", "2"}) {
-        const Run result =
-            run({QStringLiteral("generate"), report, QStringLiteral("--output"),
+        const CliRun result =
+            cli({QStringLiteral("generate"), report, QStringLiteral("--output"),
                  QStringLiteral("a%1.A01").arg(QLatin1String(round)), QStringLiteral("--summary"),
                  QStringLiteral("s.txt"), QStringLiteral("--yes")});
         QCOMPARE(result.code, int(ExitDone));
@@ -180,7 +164,7 @@ void TestEmpdupeCommands::defaultOutputInCurrentFolder()
     QTemporaryDir dir;
     const QString report = writeReport(dir, readyReport());
     QDir::setCurrent(dir.path());
-    QCOMPARE(run({QStringLiteral("generate"), report}).code, int(ExitDone));
+    QCOMPARE(cli({QStringLiteral("generate"), report}).code, int(ExitDone));
     QCOMPARE(readFile(dir.filePath(QStringLiteral("EMPDUPE.A01"))).size(), 9 * 628);
 }
 
@@ -231,7 +215,7 @@ void TestEmpdupeCommands::refusesReportNotReady()
     QTemporaryDir dir;
     const QString path = writeReport(dir, report);
     const QString output = dir.filePath(QStringLiteral("EMPDUPE.A01"));
-    const Run result = run({QStringLiteral("generate"), path, QStringLiteral("--output"), output});
+    const CliRun result = cli({QStringLiteral("generate"), path, QStringLiteral("--output"), output});
     QCOMPARE(result.code, int(ExitRefused));
     QVERIFY2(result.err.contains(message), qPrintable(result.err));
     QVERIFY(!QFile::exists(output));
@@ -246,11 +230,11 @@ void TestEmpdupeCommands::keepsExistingFileUnlessYes()
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("earlier lodgement");
     old.close();
-    QCOMPARE(run({QStringLiteral("generate"), report, QStringLiteral("--output"), output}).code,
+    QCOMPARE(cli({QStringLiteral("generate"), report, QStringLiteral("--output"), output}).code,
              int(ExitRefused));
     QCOMPARE(readFile(output), QByteArray("earlier lodgement"));
     QCOMPARE(
-        run({QStringLiteral("generate"), report, QStringLiteral("--output"), output, QStringLiteral("--yes")})
+        cli({QStringLiteral("generate"), report, QStringLiteral("--output"), output, QStringLiteral("--yes")})
             .code,
         int(ExitDone));
     QCOMPARE(readFile(output).size(), 9 * 628);
@@ -261,8 +245,8 @@ void TestEmpdupeCommands::badSourceDateEpoch()
     QTemporaryDir dir;
     const QString report = writeReport(dir, readyReport());
     qputenv("SOURCE_DATE_EPOCH", "yesterday");
-    const Run result = run({QStringLiteral("generate"), report, QStringLiteral("--output"),
-                            dir.filePath(QStringLiteral("EMPDUPE.A01"))});
+    const CliRun result = cli({QStringLiteral("generate"), report, QStringLiteral("--output"),
+                               dir.filePath(QStringLiteral("EMPDUPE.A01"))});
     QCOMPARE(result.code, int(ExitUsage));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("EMPDUPE.A01"))));
 }
@@ -374,22 +358,22 @@ void TestEmpdupeCommands::stripLineBreaks()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("628ABC\r\n628DEF\r\n");
     file.close();
-    const Run result = run({QStringLiteral("strip-line-breaks"), in, out});
+    const CliRun result = cli({QStringLiteral("strip-line-breaks"), in, out});
     QCOMPARE(result.code, int(ExitDone));
     QCOMPARE(result.err, QStringLiteral("File Saved.\n"));
     QCOMPARE(readFile(out), QByteArray("628ABC628DEF"));
-    QCOMPARE(run({QStringLiteral("strip-line-breaks"), in, out}).code, int(ExitRefused));
-    QCOMPARE(run({QStringLiteral("strip-line-breaks"), in, out, QStringLiteral("--yes")}).code,
+    QCOMPARE(cli({QStringLiteral("strip-line-breaks"), in, out}).code, int(ExitRefused));
+    QCOMPARE(cli({QStringLiteral("strip-line-breaks"), in, out, QStringLiteral("--yes")}).code,
              int(ExitDone));
-    QCOMPARE(run({QStringLiteral("strip-line-breaks"), in}).code, int(ExitUsage));
+    QCOMPARE(cli({QStringLiteral("strip-line-breaks"), in}).code, int(ExitUsage));
 }
 
 void TestEmpdupeCommands::stripLineBreaksMissingInput()
 {
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("fixed.A01"));
-    const Run result =
-        run({QStringLiteral("strip-line-breaks"), dir.filePath(QStringLiteral("gone.A01")), out});
+    const CliRun result =
+        cli({QStringLiteral("strip-line-breaks"), dir.filePath(QStringLiteral("gone.A01")), out});
     QCOMPARE(result.code, int(ExitRefused));
     QCOMPARE(result.err, QStringLiteral("ERROR: Cannot open file\n"));
     QVERIFY(!QFile::exists(out));

@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
 #include "model/Report.h"
 #include "model/ReportFile.h"
+#include "support/CliRun.h"
 #include "support/TestEnvironment.h"
 
 #include "support/TestMain.h"
@@ -16,23 +17,6 @@
 using namespace tallyfen;
 
 namespace {
-
-struct Run
-{
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-Run cli(const QStringList &arguments)
-{
-    QString out, err;
-    QTextStream outStream(&out), errStream(&err);
-    const int code = runCli(arguments, outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    return {code, out, err};
-}
 
 Payee payee(qint32 id, const QString &type, const QString &firstName)
 {
@@ -103,9 +87,9 @@ void TestPaymentSummaryCommands::batchWithDefaults()
     const QString report = writeReport(dir.path());
     const QString out = dir.filePath("out");
     QVERIFY(QDir().mkdir(out));
-    const Run run = cli({"payment-summaries", report, "--folder", out});
+    const CliRun run = cli({"payment-summaries", report, "--folder", out});
     QCOMPARE(run.err, "2 Payment Summaries Generated\n");
-    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.code, 0);
     QCOMPARE(files(out),
              (QStringList{"Jo Citizen_2022_Payment_Summary.pdf", "Sam Citizen_2022_Payment_Summary.pdf"}));
     QVERIFY(pdfText(out + "/Jo Citizen_2022_Payment_Summary.pdf")
@@ -116,9 +100,9 @@ void TestPaymentSummaryCommands::batchWithPattern()
 {
     QTemporaryDir dir;
     const QString report = writeReport(dir.path());
-    const Run run = cli({"payment-summaries", report, "--folder", dir.path(), "--date", "5/7/2022",
-                         "--prefix", "Acme", "--fields", "Payee_Type,Employee_No, ,", "--suffix", ""});
-    QCOMPARE(run.exitCode, 0);
+    const CliRun run = cli({"payment-summaries", report, "--folder", dir.path(), "--date", "5/7/2022",
+                            "--prefix", "Acme", "--fields", "Payee_Type,Employee_No, ,", "--suffix", ""});
+    QCOMPARE(run.code, 0);
     QCOMPARE(files(dir.path()), (QStringList{"Acme_ETP_E2.pdf", "Acme_INB_E1.pdf", "report.tlyf"}));
     const QString text = pdfText(dir.filePath("Acme_INB_E1.pdf"));
     QVERIFY(text.contains("5/7/2022"));
@@ -140,8 +124,8 @@ void TestPaymentSummaryCommands::badUsage()
     QFETCH(QStringList, options);
     QTemporaryDir dir;
     const QString report = writeReport(dir.path());
-    const Run run = cli(QStringList{"payment-summaries", report} + options);
-    QCOMPARE(run.exitCode, 2);
+    const CliRun run = cli(QStringList{"payment-summaries", report} + options);
+    QCOMPARE(run.code, 2);
     QVERIFY(!run.err.isEmpty());
     QCOMPARE(files(dir.path()), QStringList{"report.tlyf"});
 }
@@ -160,14 +144,14 @@ void TestPaymentSummaryCommands::refusedPayer()
     QTemporaryDir dir;
     const QString report = writeReport(dir.path(), 2);
     arguments.replaceInStrings("REPORT", report).replaceInStrings("DIR", dir.path());
-    const Run run = cli(arguments);
-    QCOMPARE(run.exitCode, 3);
+    const CliRun run = cli(arguments);
+    QCOMPARE(run.code, 3);
     QCOMPARE(run.err, "The current Payer in this Report is not in the Payer List. \n"
                       "Please Add this Payer to the Payer List or select a different Payer.\n");
     QCOMPARE(files(dir.path()), QStringList{"report.tlyf"});
 }
 
-// Run as an unprivileged user, since root may write anywhere whatever the permissions say.
+// CliRun as an unprivileged user, since root may write anywhere whatever the permissions say.
 void TestPaymentSummaryCommands::folderWithoutAccess()
 {
     if (::geteuid() != 0)
@@ -197,28 +181,28 @@ void TestPaymentSummaryCommands::singlePayee()
     QTemporaryDir dir;
     const QString report = writeReport(dir.path());
     const QString output = dir.filePath("sam.pdf");
-    Run run = cli({"payment-summary", report, "--payee", "2", "--output", output, "--date", "05/07/2022"});
+    CliRun run = cli({"payment-summary", report, "--payee", "2", "--output", output, "--date", "05/07/2022"});
     QCOMPARE(run.err, "Payment Summary Saved.\n");
-    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.code, 0);
     QString text = pdfText(output);
     QVERIFY(text.contains("Sam Citizen"));
     QVERIFY(text.contains("05/07/2022"));
 
     // An existing file is replaced only when --yes says so.
     run = cli({"payment-summary", report, "--payee", "1", "--output", output});
-    QCOMPARE(run.exitCode, 3);
+    QCOMPARE(run.code, 3);
     QVERIFY(pdfText(output).contains("Sam Citizen"));
     run = cli({"payment-summary", report, "--payee", "1", "--output", output, "--yes", "--date", "5/7/2022"});
-    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.code, 0);
     text = pdfText(output);
     QVERIFY(text.contains("Jo Citizen"));
     QVERIFY(text.contains("05/07/2022"));
 
     run = cli({"payment-summary", report, "--payee", "7", "--output", dir.filePath("x.pdf")});
-    QCOMPARE(run.exitCode, 3);
+    QCOMPARE(run.code, 3);
     QCOMPARE(run.err, "The Report has no payee with Payee ID 7.\n");
     run = cli({"payment-summary", report, "--payee", "x", "--output", dir.filePath("x.pdf")});
-    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.code, 2);
     QVERIFY(!QFile::exists(dir.filePath("x.pdf")));
 }
 

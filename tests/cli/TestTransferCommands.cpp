@@ -4,6 +4,7 @@
 #include "empdupe/GenerateEmpdupe.h"
 #include "model/Report.h"
 #include "model/ReportFile.h"
+#include "support/CliRun.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 #include "transfer/ImportFiles.h"
@@ -19,23 +20,6 @@ namespace tallyfen {
 class TestTransferCommands : public QObject
 {
     Q_OBJECT
-
-    struct Run
-    {
-        int code;
-        QString err;
-    };
-
-    static Run run(const QStringList &arguments)
-    {
-        QString out;
-        QString err;
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        const int code = runCli(arguments, outStream, errStream);
-        errStream.flush();
-        return {code, err};
-    }
 
     QString path(const QString &name) const { return dir->filePath(name); }
 
@@ -57,7 +41,7 @@ class TestTransferCommands : public QObject
     QString newReport()
     {
         const QString report = path(QStringLiteral("r.tlyf"));
-        if (run({"new", report, "--year", "2018"}).code != 0)
+        if (cli({"new", report, "--year", "2018"}).code != 0)
             qFatal("cannot make a Report");
         return report;
     }
@@ -71,7 +55,7 @@ private Q_SLOTS:
         const QString report = newReport();
         writeFile("inb.txt", importFile({payeeLine(52, {{1, "4"}, {6, "Good"}}),
                                          payeeLine(52, {{1, "5"}, {6, "Odd"}, {24, "1.5"}})}));
-        const Run imported = run({"import", report, "--type", "INB", path("inb.txt")});
+        const CliRun imported = cli({"import", report, "--type", "INB", path("inb.txt")});
         QCOMPARE(imported.code, 1);
         QVERIFY(imported.err.startsWith("Take care with Payee ID '5'."));
         const Report saved = readReport("r.tlyf");
@@ -82,7 +66,7 @@ private Q_SLOTS:
         QCOMPARE(saved.SourceFileName(), QStringLiteral("inb.txt"));
 
         writeFile("etp.txt", importFile({payeeLine(24, {{1, "1"}, {6, "Clean"}})}));
-        QCOMPARE(run({"import", report, "--type", "etp", path("etp.txt")}).code, 0);
+        QCOMPARE(cli({"import", report, "--type", "etp", path("etp.txt")}).code, 0);
         QCOMPARE(readReport("r.tlyf").Payees.count(), 3);
     }
 
@@ -95,13 +79,13 @@ private Q_SLOTS:
             return file.readAll();
         }();
         writeFile("inb.txt", importFile({payeeLine(52, {{1, "4"}})}));
-        QCOMPARE(run({"import", report, "--type", "ABC", path("inb.txt")}).code, 2);
-        QCOMPARE(run({"import", report, path("inb.txt")}).code, 2);
-        const Run wrongType = run({"import", report, "--type", "BUS", path("inb.txt")});
+        QCOMPARE(cli({"import", report, "--type", "ABC", path("inb.txt")}).code, 2);
+        QCOMPARE(cli({"import", report, path("inb.txt")}).code, 2);
+        const CliRun wrongType = cli({"import", report, "--type", "BUS", path("inb.txt")});
         QCOMPARE(wrongType.code, 3);
         QVERIFY(
             wrongType.err.startsWith("This file cannot be imported as number of fields per line is not 27."));
-        const Run missing = run({"import", report, "--type", "INB", path("none.txt")});
+        const CliRun missing = cli({"import", report, "--type", "INB", path("none.txt")});
         QCOMPARE(missing.code, 3);
         QCOMPARE(missing.err, QStringLiteral("ERROR: Cannot open file\n"));
         QFile file(report);
@@ -114,23 +98,23 @@ private Q_SLOTS:
         const QString report = newReport();
         writeFile("bus.txt",
                   importFile({payeeLine(27, {{1, "2"}, {4, "Voluntary Agreement"}, {5, "53 004 085 616"}})}));
-        QCOMPARE(run({"import", report, "--type", "BUS", path("bus.txt")}).code, 0);
+        QCOMPARE(cli({"import", report, "--type", "BUS", path("bus.txt")}).code, 0);
 
-        const Run none = run({"export", report, "--type", "INB", "--output", path("inb")});
+        const CliRun none = cli({"export", report, "--type", "INB", "--output", path("inb")});
         QCOMPARE(none.code, 1);
         QCOMPARE(none.err, QStringLiteral("There are no Payees to Export.\n"));
         QVERIFY(!QFile::exists(path("inb.txt")));
 
-        const Run written = run({"export", report, "--type", "BUS", "--output", path("out")});
+        const CliRun written = cli({"export", report, "--type", "BUS", "--output", path("out")});
         QCOMPARE(written.code, 0);
         QCOMPARE(written.err, QStringLiteral("Saved.\n"));
         QFile file(path("out.txt"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("\r\n2\t\tBUS\tVoluntary Agreement\t53004085616\t"));
 
-        QCOMPARE(run({"export", report, "--type", "BUS", "--output", path("out.txt")}).code, 3);
-        QCOMPARE(run({"export", report, "--type", "BUS", "--output", path("out.txt"), "--yes"}).code, 0);
-        QCOMPARE(run({"export", report, "--type", "BUS"}).code, 2);
+        QCOMPARE(cli({"export", report, "--type", "BUS", "--output", path("out.txt")}).code, 3);
+        QCOMPARE(cli({"export", report, "--type", "BUS", "--output", path("out.txt"), "--yes"}).code, 0);
+        QCOMPARE(cli({"export", report, "--type", "BUS"}).code, 2);
     }
 
     // A name the export file cannot hold is written with "?": the file is made, with problems.
@@ -138,7 +122,7 @@ private Q_SLOTS:
     {
         const QString report = newReport();
         writeFile("etp.txt", importFile({payeeLine(24, {{1, "8"}, {6, "Clean"}})}));
-        QCOMPARE(run({"import", report, "--type", "ETP", path("etp.txt")}).code, 0);
+        QCOMPARE(cli({"import", report, "--type", "ETP", path("etp.txt")}).code, 0);
         Report named = readReport("r.tlyf");
         Payee payee = *named.Payees.find(8);
         payee.Surname = QStringLiteral("\u5f20");
@@ -146,7 +130,7 @@ private Q_SLOTS:
         QString error;
         QVERIFY(ReportFile::write(report, named, &error));
 
-        const Run exported = run({"export", report, "--type", "ETP", "--output", path("etp-out.txt")});
+        const CliRun exported = cli({"export", report, "--type", "ETP", "--output", path("etp-out.txt")});
         QCOMPARE(exported.code, 1);
         QVERIFY2(
             exported.err.startsWith(QStringLiteral("Saved.\nThe export file cannot hold some characters of 1 "
@@ -172,7 +156,7 @@ private Q_SLOTS:
         QCOMPARE(GenerateEmpdupe(source, dir->path(), summary, generating), Outcome::Done);
         writeFile("inb.txt", importFile({payeeLine(52, {{1, "4"}})}));
 
-        const Run loaded = run({"load-empdupe", path("EMPDUPE.A01"), "--output", path("loaded.tlyf")});
+        const CliRun loaded = cli({"load-empdupe", path("EMPDUPE.A01"), "--output", path("loaded.tlyf")});
         QCOMPARE(loaded.code, 0);
         QVERIFY(loaded.err.startsWith("All available data has been extracted from this EMPDUPE file."));
         const Report fromFile = readReport("loaded.tlyf");
@@ -181,9 +165,9 @@ private Q_SLOTS:
         QCOMPARE(fromFile.ReportYear, QStringLiteral("2018"));
         QCOMPARE(fromFile.LoadedFromEmpdupe(), QStringLiteral("Yes"));
 
-        QCOMPARE(run({"load-empdupe", path("EMPDUPE.A01"), "--output", path("loaded.tlyf")}).code, 3);
-        QCOMPARE(run({"load-empdupe", path("EMPDUPE.A01")}).code, 2);
-        const Run refused = run({"load-empdupe", path("inb.txt"), "--output", path("other.tlyf")});
+        QCOMPARE(cli({"load-empdupe", path("EMPDUPE.A01"), "--output", path("loaded.tlyf")}).code, 3);
+        QCOMPARE(cli({"load-empdupe", path("EMPDUPE.A01")}).code, 2);
+        const CliRun refused = cli({"load-empdupe", path("inb.txt"), "--output", path("other.tlyf")});
         QCOMPARE(refused.code, 3);
         QVERIFY(refused.err.startsWith("This does not appear to be a valid EMPDUPE file."));
         QVERIFY(!QFile::exists(path("other.tlyf")));

@@ -1,8 +1,9 @@
-#include "checks/SamplePayees.h"
 #include "cli/Cli.h"
 #include "empdupe/EmpdupeSummary.h"
 #include "empdupe/GenerateEmpdupe.h"
 #include "model/Report.h"
+#include "support/CliRun.h"
+#include "support/SamplePayees.h"
 #include "support/ScriptedDialogs.h"
 
 #include "support/TestMain.h"
@@ -17,24 +18,6 @@
 using namespace tallyfen;
 
 namespace {
-
-struct Run
-{
-    int code;
-    QString out;
-    QString err;
-};
-
-Run run(const QStringList &arguments)
-{
-    Run result;
-    QTextStream out(&result.out);
-    QTextStream err(&result.err);
-    result.code = runCli(arguments, out, err);
-    out.flush();
-    err.flush();
-    return result;
-}
 
 // A lodgement file of one INB payee for 2024, as the generator writes it.
 QByteArray lodgementFile(const QString &folder)
@@ -84,21 +67,22 @@ void TestValidateCommand::exitsByWhatItFinds()
     QByteArray bad = good;
     bad.replace(5 * 628 + 231, 8, "0000A000");
 
-    const Run clean =
-        run({QStringLiteral("validate"), write(dir.filePath(QStringLiteral("good.A01")), good)});
+    const CliRun clean =
+        cli({QStringLiteral("validate"), write(dir.filePath(QStringLiteral("good.A01")), good)});
     QCOMPARE(clean.code, 0);
     QCOMPARE(clean.out, QStringLiteral("No findings in 7 records.\n"));
 
-    const Run faulty = run({QStringLiteral("validate"), write(dir.filePath(QStringLiteral("bad.A01")), bad)});
+    const CliRun faulty =
+        cli({QStringLiteral("validate"), write(dir.filePath(QStringLiteral("bad.A01")), bad)});
     QCOMPARE(faulty.code, 1);
     QVERIFY2(faulty.out.contains(QStringLiteral("\n6\tDINB\tTaxWithheld\t232-239\tError\t")),
              qPrintable(faulty.out));
 
-    const Run missing = run({QStringLiteral("validate"), dir.filePath(QStringLiteral("none.A01"))});
+    const CliRun missing = cli({QStringLiteral("validate"), dir.filePath(QStringLiteral("none.A01"))});
     QCOMPARE(missing.code, 3);
     QVERIFY(missing.err.contains(QStringLiteral("none.A01")));
 
-    QCOMPARE(run({QStringLiteral("validate")}).code, 2);
+    QCOMPARE(cli({QStringLiteral("validate")}).code, 2);
 }
 
 void TestValidateCommand::listsFindingsAsJson()
@@ -106,8 +90,8 @@ void TestValidateCommand::listsFindingsAsJson()
     QTemporaryDir dir;
     QByteArray bad = lodgementFile(dir.path());
     bad.replace(5 * 628 + 8, 9, "123456783");
-    const Run result = run({QStringLiteral("validate"), QStringLiteral("--json"),
-                            write(dir.filePath(QStringLiteral("bad.A01")), bad)});
+    const CliRun result = cli({QStringLiteral("validate"), QStringLiteral("--json"),
+                               write(dir.filePath(QStringLiteral("bad.A01")), bad)});
     QCOMPARE(result.code, 1);
     const QJsonObject json = QJsonDocument::fromJson(result.out.toUtf8()).object();
     QCOMPARE(json.value(QStringLiteral("records")).toInt(), 7);

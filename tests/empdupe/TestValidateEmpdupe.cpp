@@ -1,11 +1,11 @@
 #include "checks/CheckAll.h"
 #include "checks/PayeeBreaker.h"
 #include "checks/PayeeListSort.h"
-#include "checks/SamplePayees.h"
 #include "empdupe/EmpdupeSummary.h"
 #include "empdupe/GenerateEmpdupe.h"
 #include "empdupe/ValidateEmpdupe.h"
 #include "model/Report.h"
+#include "support/SamplePayees.h"
 #include "support/ScriptedDialogs.h"
 
 #include "support/TestMain.h"

@@ -1,12 +1,12 @@
 #include "TestScreens.h"
 
+#include "app/ApplicationIdentity.h"
 #include "app/Preferences.h"
 #include "app/RecentFiles.h"
 #include "app/ReportDocument.h"
 #include "app/UpdateCheck.h"
 #include "model/Report.h"
 #include "screens/AboutDialog.h"
-#include "screens/ApplicationIdentity.h"
 #include "screens/HowToUseDialog.h"
 #include "screens/MainView.h"
 #include "screens/MainWindow.h"

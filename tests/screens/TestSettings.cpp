@@ -170,7 +170,7 @@ void TestSettings::browseToExistingPayerList()
     QCOMPARE(payerList.count(), 1);
     QCOMPARE(payerList.find(QStringLiteral("51824753556001"))->LegalName,
              QStringLiteral("SHARED PAYER PTY LTD"));
-    QCOMPARE(preferences.Set(), QStringLiteral("1"));
+    QVERIFY(preferences.preferencesConfirmed());
 }
 
 void TestSettings::okRefusesMissingFolderAndStaysOpen()
