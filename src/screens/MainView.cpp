@@ -161,6 +161,19 @@ MainView::MainView(ReportDocument &document, Preferences &preferences, UserDialo
     layout->addLayout(bottom);
     layout->addStretch(1);
 
+    // Tab reads the view as it is seen: each step, then what stands beside it, then the buttons
+    // under the box.
+    const QWidgetList reading = {payerButton,       yearButton,
+                                 yearBox,           changeYearButton,
+                                 payeesButton,      payeesBox,
+                                 toBeCheckedBox,    supplierButton,
+                                 refButton,         refBox,
+                                 reviewButton,      generateButton,
+                                 loadEmpdupeButton, originalEmpdupeButton,
+                                 helpButton,        outlineButton};
+    for (int i = 1; i < reading.size(); ++i)
+        setTabOrder(reading.at(i - 1), reading.at(i));
+
     connect(payerButton, &QPushButton::clicked, this, &MainView::onPayer);
     connect(supplierButton, &QPushButton::clicked, this, &MainView::onSupplier);
     connect(yearButton, &QPushButton::clicked, this, &MainView::onYear);

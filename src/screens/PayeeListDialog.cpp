@@ -72,7 +72,15 @@ PayeeListDialog::PayeeListDialog(ReportDocument &document, const Preferences &pr
                         QStringLiteral("Click to open online help in browser window"));
     closeButton = button(QStringLiteral("Close"), QStringLiteral("close"),
                          QStringLiteral("Click to close this dialog"));
-    editButton->setDefault(true);
+    // Enter edits the highlighted payee; on an empty list it adds one.
+    auto chooseMainButton = [this] {
+        const bool empty = list->model().rowCount() == 0;
+        addButton->setDefault(empty);
+        editButton->setDefault(!empty);
+    };
+    connect(&list->model(), &QAbstractItemModel::modelReset, this, chooseMainButton);
+    connect(&list->model(), &QAbstractItemModel::rowsInserted, this, chooseMainButton);
+    connect(&list->model(), &QAbstractItemModel::rowsRemoved, this, chooseMainButton);
 
     connect(addButton, &QPushButton::clicked, this, &PayeeListDialog::onAdd);
     connect(editButton, &QPushButton::clicked, this, &PayeeListDialog::onEdit);
@@ -129,6 +137,9 @@ PayeeListDialog::PayeeListDialog(ReportDocument &document, const Preferences &pr
         previous = command;
     }
     list->refill();
+    chooseMainButton();
+    // The first stop is the list itself, never the read-only count above it.
+    list->table()->setFocus();
 }
 
 PayeeListDialog::~PayeeListDialog() = default;

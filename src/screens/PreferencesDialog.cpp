@@ -63,6 +63,9 @@ PreferencesDialog::PreferencesDialog(Preferences &preferences, UserDialogs &dial
         grid->addWidget(label, i, 0);
         grid->addWidget(box, i, 1);
         grid->addWidget(browseButton, i, 2);
+        // The paths are only shown: the first stop is the first thing that can be changed.
+        if (i == 0)
+            browseButton->setFocus();
         box->setPath(preferences.folder(which));
     }
     grid->setColumnStretch(1, 1);

@@ -85,6 +85,8 @@ TotalsDialog::TotalsDialog(const Report &report, QWidget *parent) : QDialog(pare
         buttons->addDismissive(QStringLiteral("Close"), QStringLiteral("Click to close this dialog"));
     close->setObjectName(QStringLiteral("close"));
     buttons->setMainButton(close);
+    // The boxes only show figures: the window opens on its one button.
+    close->setFocus();
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);

@@ -281,4 +281,36 @@ void TestMainView::screenReaderNames()
     QVERIFY(description.contains(QLatin1String("7. Generate Files: ")));
 }
 
+void TestMainView::tabReadsTheViewInOrder()
+{
+    Window w;
+    w.report.Payer[PayerName] = QStringLiteral("Acme");
+    w.report.ReportYear = QStringLiteral("2022");
+    w.frame.refresh();
+    QApplication::setActiveWindow(&w.frame);
+    QVERIFY(QTest::qWaitForWindowActive(&w.frame));
+    // Every stop lies below or to the right of the one before, until the walk is back at the top.
+    w.view.payerButton->setFocus();
+    QWidget *previous = w.view.payerButton;
+    QList<QWidget *> seen{previous};
+    for (int step = 0; step < 20; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *now = QApplication::focusWidget();
+        if (now == w.view.payerButton || !w.view.isAncestorOf(now))
+            break;
+        const QPoint before = previous->mapTo(&w.view, QPoint(0, previous->height() / 2));
+        const QPoint after = now->mapTo(&w.view, QPoint(0, now->height() / 2));
+        QVERIFY2(after.y() > before.y() ||
+                     (qAbs(after.y() - before.y()) < now->height() && after.x() > before.x()),
+                 qPrintable(now->accessibleName()));
+        seen.append(now);
+        previous = now;
+    }
+    QStringList names;
+    for (QWidget *widget : seen)
+        names.append(widget->accessibleName());
+    QVERIFY2(seen.contains(w.view.outlineButton), qPrintable(names.join(u',')));
+    QVERIFY2(seen.contains(w.view.toBeCheckedBox), qPrintable(names.join(u',')));
+}
+
 TALLYFEN_TEST_MAIN(TestMainView)

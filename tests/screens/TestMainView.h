@@ -20,6 +20,7 @@ private Q_SLOTS:
     void loadEmpdupeFromTheMainView();
     void stepsFollowTheReport();
     void screenReaderNames();
+    void tabReadsTheViewInOrder();
 
 private:
     std::unique_ptr<tallyfen::TestEnvironment> environment;
