@@ -12,7 +12,8 @@ ChangeYearDialog::ChangeYearDialog(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Tallyfen - Choose a new Year"));
     auto *layout = new QVBoxLayout(this);
     auto addText = [&](const QString &text, bool bold = false) {
-        auto *label = new QLabel(text, this);
+        // Shown as plain line ends, so that a screen reader never reads a carriage return.
+        auto *label = new QLabel(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), this);
         label->setWordWrap(true);
         if (bold) {
             QFont font = label->font();

@@ -3,6 +3,7 @@
 #include "AddPayerDialog.h"
 #include "DialogButtonRow.h"
 #include "EditPayerDialog.h"
+#include "WindowSize.h"
 #include "common/GroupedABN.h"
 #include "model/PayerList.h"
 
@@ -84,14 +85,17 @@ void PayerListDialog::fill()
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState(0, i == ticked ? Qt::Checked : Qt::Unchecked);
     }
-    // Every column whole, unless the names are long enough to crowd a small display. The widths
-    // come from the texts, never from the sections as shown: the last one stretches to the
-    // window, and the window would grow by its own margin at every refill.
-    int wanted = rows->frameWidth() * 2 + rows->verticalScrollBar()->sizeHint().width();
-    const QAbstractItemView *view = rows;
-    for (int column = 0; column < rows->columnCount(); ++column)
-        wanted += std::max(view->sizeHintForColumn(column), rows->header()->sectionSizeHint(column));
-    rows->setMinimumWidth(std::min(wanted, fontMetrics().averageCharWidth() * 160));
+    // Every column whole where the display has room for it, the list scrolling sideways where it
+    // has not. The widths come from the texts, never from the sections as shown: the last one
+    // stretches to the window, which would grow by its own margin at every refill.
+    if (!isVisible()) {
+        int wanted = rows->frameWidth() * 2 + rows->verticalScrollBar()->sizeHint().width();
+        const QAbstractItemView *view = rows;
+        for (int column = 0; column < rows->columnCount(); ++column)
+            wanted += std::max(view->sizeHintForColumn(column), rows->header()->sectionSizeHint(column));
+        const QMargins margins = layout()->contentsMargins();
+        resizeWithinScreen(*this, sizeHint().expandedTo({wanted + margins.left() + margins.right(), 0}));
+    }
     if (rows->topLevelItemCount() > 0)
         rows->setCurrentItem(rows->topLevelItem(std::max(ticked, 0)));
 }

@@ -121,6 +121,8 @@ void TestMainView::changeYear()
 
     whenDialogShows([](QDialog *confirm) {
         QCOMPARE(confirm->windowTitle(), QStringLiteral("Tallyfen - Choose a new Year"));
+        for (const QLabel *text : confirm->findChildren<QLabel *>())
+            QVERIFY2(!text->text().contains(u'\r'), qPrintable(text->text()));
         whenDialogShows([](QDialog *choose) {
             auto *years = choose->findChild<QComboBox *>();
             QVERIFY(years->isEnabled());
