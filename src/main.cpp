@@ -6,9 +6,7 @@
 #include "model/PayerList.h"
 #include "model/Report.h"
 #include "screens/MainWindow.h"
-#include "screens/PreferencesDialog.h"
 #include "screens/QtDialogs.h"
-#include "screens/ScreenHelp.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -42,15 +40,6 @@ int main(int argc, char *argv[])
     frame.move(frame.screen()->availableGeometry().center() - frame.rect().center());
     frame.show();
 
-    // Once the window is up: the update check when it is switched on, which speaks when the page
-    // is in, then the offer of the Preferences screen until the preferences have been saved once.
-    QTimer::singleShot(0, &frame, [&] {
-        frame.updateCheck().startAtStartup(preferences, dialogs, &frame);
-        if (PreferencesDialog::offerOnFirstRun(
-                preferences, dialogs, &payerList,
-                [&] { openScreenHelp(QApplication::activeModalWidget(), preferences.helpPage(), dialogs); },
-                &frame))
-            frame.refresh();
-    });
+    QTimer::singleShot(0, &frame, [&frame] { frame.startUpChecks(); });
     return app.exec();
 }

@@ -1,11 +1,11 @@
 // Renders the main window, About, the outline of the process, Preferences and its two name
 // lists, the file reference, the Payer and Supplier screens, the findings of an EMPDUPE file,
 // the INB, ETP and BUS payee screens, the Payee List and Data Review with the Add, Export and
-// Totals dialogs, the year, Generate Files and the payment summaries' settings to PNG files so that
-// their look can be checked at any scale, and so that the guide shows them:
+// Totals dialogs, Generate Files, the payment summary dialogs and the year dialogs to PNG files so
+// that their look can be checked at any scale, and so that the guide shows them:
 //   QT_QPA_PLATFORM=offscreen build/tallyfen-render-screens OUTDIR
 //   QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1.5 build/tallyfen-render-screens OUTDIR   (144 DPI)
-// or tools/render-screens.sh, which does both.
+// or tools/render-screens.sh, which renders them for three common displays.
 #include "app/ApplicationIdentity.h"
 #include "app/PayeeEditing.h"
 #include "app/PayerMaintenance.h"
@@ -19,6 +19,7 @@
 #include "screens/AboutDialog.h"
 #include "screens/AddPayeeDialog.h"
 #include "screens/AddPayerDialog.h"
+#include "screens/ChangeYearDialog.h"
 #include "screens/DataReviewDialog.h"
 #include "screens/EditPayerDialog.h"
 #include "screens/EmpdupeFindingsDialog.h"
@@ -37,6 +38,7 @@
 #include "screens/PayerListDialog.h"
 #include "screens/PaymentSummariesDialog.h"
 #include "screens/PreferencesDialog.h"
+#include "screens/SinglePaymentSummaryDialog.h"
 #include "screens/SupplierDialog.h"
 #include "screens/TotalsDialog.h"
 #include "screens/YearDialog.h"
@@ -224,11 +226,15 @@ int main(int argc, char *argv[])
     Report untimed;
     YearDialog year(untimed, dialogs, preferences.helpPage());
     save(year, folder, QStringLiteral("year"));
+    ChangeYearDialog changeYear;
+    save(changeYear, folder, QStringLiteral("change-year"));
     EmpdupeSummary summary;
     GenerateFilesDialog generate(report, summary, dialogs, preferences.folder(Preferences::EmpdupeFolder), {},
                                  preferences.helpPage());
     save(generate, folder, QStringLiteral("generate-files"));
     PaymentSummariesDialog paymentSummaries;
     save(paymentSummaries, folder, QStringLiteral("payment-summaries"));
+    SinglePaymentSummaryDialog singlePaymentSummary;
+    save(singlePaymentSummary, folder, QStringLiteral("single-payment-summary"));
     return 0;
 }

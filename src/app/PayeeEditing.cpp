@@ -1,6 +1,7 @@
 #include "PayeeEditing.h"
 
 #include "checks/PayeeListText.h"
+#include "model/PayeeCodes.h"
 #include "model/Report.h"
 
 #include <initializer_list>
@@ -9,6 +10,9 @@ namespace tallyfen {
 
 const QString PayeeEditing::correctionsMessage =
     QStringLiteral("Please correct all highlighted entries and press Save again.");
+const QString PayeeEditing::unsavedChangesQuestion = QStringLiteral(
+    "The changes to this Payee have not been saved.\n\nDo you want to save them before closing "
+    "this screen?");
 
 PayeeEditing::PayeeEditing(Report &report, const QString &payeeType, const QString &dataSource)
     : report(report), type(payeeType), newPayee(true)
@@ -16,6 +20,17 @@ PayeeEditing::PayeeEditing(Report &report, const QString &payeeType, const QStri
     start.PayeeType = payeeType;
     start.DataSource = dataSource;
     start.OriginalAmended = QStringLiteral("O");
+    // Most payees are paid for the whole financial year, and most INB payees are employees.
+    if (payeeType != u"ETP" && report.ReportYearNumber > 0) {
+        start.StartDay = QStringLiteral("01");
+        start.StartMonth = QStringLiteral("07");
+        start.StartYear = QString::number(report.ReportYearNumber - 1);
+        start.EndDay = QStringLiteral("30");
+        start.EndMonth = QStringLiteral("06");
+        start.EndYear = QString::number(report.ReportYearNumber);
+    }
+    if (payeeType == u"INB")
+        start.IncomeType = IncomeTypes.front().name.toString();
 }
 
 PayeeEditing::PayeeEditing(Report &report, const Payee &stored)

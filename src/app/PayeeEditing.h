@@ -19,7 +19,8 @@ class PayeeEditing
 {
 public:
     // A new payee of the type ("INB", "ETP" or "BUS") from the given origin, offered the next
-    // Payee ID and preset as an original payment summary.
+    // Payee ID and preset as an original payment summary; an INB or BUS payee paid for the
+    // Report's whole year, an INB payee for salary or wages.
     PayeeEditing(Report &report, const QString &payeeType, const QString &dataSource);
     // A payee the Report holds, edited under its own Payee ID.
     PayeeEditing(Report &report, const Payee &stored);
@@ -70,6 +71,8 @@ public:
     bool store(const Verdict &verdict, UserDialogs &dialogs);
 
     static const QString correctionsMessage;
+    // Asked with Save, Discard and Cancel when a screen with typed changes is closed.
+    static const QString unsavedChangesQuestion;
 
 private:
     Report &report;

@@ -88,10 +88,13 @@ void UpdateCheck::checkFromMenu(UserDialogs &dialogs)
     finish(Asked::FromMenu, fetch(versionPageUrl().toUtf8()), dialogs);
 }
 
-void UpdateCheck::startAtStartup(const Preferences &preferences, UserDialogs &dialogs, QObject *context)
+void UpdateCheck::startAtStartup(const Preferences &preferences, UserDialogs &dialogs, QObject *context,
+                                 const std::function<void()> &then)
 {
     if (preferences.checkForUpdates())
-        start(Asked::AtStartup, dialogs, context);
+        start(Asked::AtStartup, dialogs, context, then);
+    else if (then)
+        then();
 }
 
 void UpdateCheck::startFromMenu(UserDialogs &dialogs, QObject *context)
@@ -99,15 +102,18 @@ void UpdateCheck::startFromMenu(UserDialogs &dialogs, QObject *context)
     start(Asked::FromMenu, dialogs, context);
 }
 
-void UpdateCheck::start(Asked asked, UserDialogs &dialogs, QObject *context)
+void UpdateCheck::start(Asked asked, UserDialogs &dialogs, QObject *context,
+                        const std::function<void()> &then)
 {
     readOwnVersion(dialogs);
     auto page = std::make_shared<std::optional<QString>>();
     QThread *thread = QThread::create([page, url = versionPageUrl().toUtf8()] { *page = fetch(url); });
     // The context lives no longer than this object, so this is still there whenever the answer is.
-    QObject::connect(thread, &QThread::finished, context, [this, asked, page, &dialogs] {
+    QObject::connect(thread, &QThread::finished, context, [this, asked, page, &dialogs, then] {
         --runningChecks;
         finish(asked, *page, dialogs);
+        if (then)
+            then();
     });
     // Not parented: a fetch still waiting for the network when the program ends is let go
     // rather than waited for.

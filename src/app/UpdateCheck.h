@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QObject;
@@ -52,7 +53,10 @@ public:
     // slow network never holds up the window, and the messages are shown on the thread of
     // context once the page is in. A check whose context is gone by then says nothing; the
     // context must not outlive this object.
-    void startAtStartup(const Preferences &preferences, UserDialogs &dialogs, QObject *context);
+    // then runs once the start-up check has said what it had to say (at once when it is off), so
+    // that what start-up shows next never lands on top of its message.
+    void startAtStartup(const Preferences &preferences, UserDialogs &dialogs, QObject *context,
+                        const std::function<void()> &then = {});
     void startFromMenu(UserDialogs &dialogs, QObject *context);
     // Checks started in the background and not yet ended.
     int running() const { return runningChecks; }
@@ -65,7 +69,7 @@ public:
 private:
     enum class Asked { AtStartup, FromMenu };
     void readOwnVersion(UserDialogs &dialogs);
-    void start(Asked asked, UserDialogs &dialogs, QObject *context);
+    void start(Asked asked, UserDialogs &dialogs, QObject *context, const std::function<void()> &then = {});
     // Takes a fetched page (none when the server could not be reached) and says what it means.
     void finish(Asked asked, const std::optional<QString> &page, UserDialogs &dialogs);
     // Fetches the version page; touches nothing else, so any thread may run it.

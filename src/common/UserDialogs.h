@@ -24,7 +24,8 @@ class UserDialogs
 {
 public:
     enum class Icon { Information, Exclamation };
-    enum class Buttons { YesNo, YesNoCancel };
+    // SaveDiscardCancel: Save answers Yes, Discard answers No.
+    enum class Buttons { YesNo, YesNoCancel, SaveDiscardCancel };
     enum class Answer { Yes, No, Cancel };
 
     virtual ~UserDialogs() = default;

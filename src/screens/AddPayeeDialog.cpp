@@ -30,7 +30,6 @@ AddPayeeDialog::AddPayeeDialog(UserDialogs &dialogs, const QString &helpPage, QW
         QStringLiteral("Tab Delimited Import"),
         QStringLiteral("Click to import Payees of the chosen type from a tab delimited file"));
     import->setObjectName(QStringLiteral("import"));
-    buttons->addStretch();
     buttons->addHelp(helpPage, dialogs);
     buttons->addCancel(QStringLiteral("Click to close this dialog"))->setObjectName(QStringLiteral("cancel"));
     buttons->setMainButton(manual);

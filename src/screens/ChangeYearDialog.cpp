@@ -3,6 +3,7 @@
 #include "ScreenHelp.h"
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace tallyfen {
@@ -13,7 +14,8 @@ ChangeYearDialog::ChangeYearDialog(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Tallyfen - Choose a new Year"));
     auto *layout = new QVBoxLayout(this);
     auto addText = [&](const QString &text, bool bold = false) {
-        auto *label = new QLabel(text, this);
+        // Shown as plain line ends, so that a screen reader never reads a carriage return.
+        auto *label = new QLabel(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), this);
         label->setWordWrap(true);
         if (bold) {
             QFont font = label->font();
@@ -42,6 +44,10 @@ ChangeYearDialog::ChangeYearDialog(QWidget *parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    // OK sets every payee to unchecked and every period anew: Enter must not do that by accident.
+    QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel);
+    cancel->setDefault(true);
+    cancel->setFocus();
     setMinimumWidth(480);
 }
 

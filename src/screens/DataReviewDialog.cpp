@@ -3,6 +3,7 @@
 #include "PayeeListPanel.h"
 #include "PayeeScreens.h"
 #include "ScreenHelp.h"
+#include "WindowSize.h"
 #include "app/PayeeListActions.h"
 #include "app/Preferences.h"
 #include "app/ReportDocument.h"
@@ -69,7 +70,7 @@ DataReviewDialog::DataReviewDialog(ReportDocument &document, const Preferences &
     layout->addWidget(empdupeOnlyBox, 1, 0, Qt::AlignLeft);
     layout->addLayout(commands, 0, 1, 2, 1);
     layout->setColumnStretch(0, 1);
-    resize(1000, 520);
+    resizeWithinScreen(*this, {1000, 520});
 
     setTabOrder(list->table(), list->errorsOnlyBox());
     setTabOrder(list->errorsOnlyBox(), checkPayeeButton);

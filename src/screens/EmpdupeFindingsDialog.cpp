@@ -3,6 +3,7 @@
 #include "DialogButtonRow.h"
 #include "EmpdupeFindingsModel.h"
 #include "ScreenHelp.h"
+#include "WindowSize.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -74,8 +75,7 @@ EmpdupeFindingsDialog::EmpdupeFindingsDialog(const ValidatedFile &file, UserDial
     auto *buttons = new DialogButtonRow(*this);
     copy = buttons->addButton(QStringLiteral("Copy"), QStringLiteral("Copy the findings to the clipboard"));
     save = buttons->addButton(QStringLiteral("Save"), QStringLiteral("Save the findings in a text file"));
-    buttons->addStretch();
-    close = buttons->addButton(QStringLiteral("Close"), QStringLiteral("Close this window"));
+    close = buttons->addDismissive(QStringLiteral("Close"), QStringLiteral("Close this window"));
     buttons->setMainButton(close);
     layout->addWidget(buttons);
     copy->setEnabled(!findings.isEmpty());
@@ -85,7 +85,7 @@ EmpdupeFindingsDialog::EmpdupeFindingsDialog(const ValidatedFile &file, UserDial
             [this] { QGuiApplication::clipboard()->setText(findingsText(findings)); });
     connect(save, &QPushButton::clicked, this, [this, &dialogs] { SaveEmpdupeFindings(findings, dialogs); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    resize(900, 480);
+    resizeWithinScreen(*this, {900, 480});
 }
 
 } // namespace tallyfen

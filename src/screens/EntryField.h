@@ -32,6 +32,13 @@ struct EntryField
     // longest choice; an editable one keeps this width.
     int width = 0;
     QStringList choices;
+    // On the line of the field before it, after that field's marker, with no label of its own
+    // on the screen (a screen reader still hears it): an amount beside its name, a type beside
+    // its amount.
+    bool besidePrevious = false;
+    // What each code of choices means, shown beside it in the list that drops down; the value
+    // stays the code.
+    QStringList meanings = {};
 
     // The names of the field's inputs: its own, or the three of its date parts.
     QStringList inputNames() const;

@@ -2,7 +2,9 @@
 
 #include "EntryMarker.h"
 #include "PlainToolTip.h"
+#include "ReadOnlyLook.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -10,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <map>
@@ -31,6 +34,40 @@ QStringList numberedChoices(int first, int last)
 int widthFor(const QWidget *widget, int characters)
 {
     return widget->fontMetrics().averageCharWidth() * characters + widget->fontMetrics().height();
+}
+
+constexpr int meaningRole = Qt::UserRole + 1;
+
+// The list of a code shows each code with its meaning; the box itself shows the code alone.
+class CodeMeaningDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    static QString shown(const QString &code, const QString &meaning)
+    {
+        return code.trimmed().isEmpty() ? meaning : code + QStringLiteral("   ") + meaning;
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text = shown(index.data(Qt::DisplayRole).toString(), index.data(meaningRole).toString());
+    }
+};
+
+void showMeanings(QComboBox &combo, const QStringList &meanings)
+{
+    int widest = 0;
+    for (int i = 0; i < combo.count() && i < meanings.size(); ++i) {
+        combo.setItemData(i, meanings.at(i), meaningRole);
+        const QString text = CodeMeaningDelegate::shown(combo.itemText(i), meanings.at(i));
+        combo.setItemData(i, text, Qt::AccessibleTextRole);
+        widest = std::max(widest, combo.fontMetrics().horizontalAdvance(text));
+    }
+    combo.setItemDelegate(new CodeMeaningDelegate(&combo));
+    combo.view()->setMinimumWidth(widest + combo.fontMetrics().height() * 3);
 }
 
 } // namespace
@@ -62,16 +99,21 @@ QWidget *EntryForm::buildGroup(const EntryGroup &group)
     auto *grid = new QGridLayout(box);
     if (group.title.isEmpty())
         grid->setContentsMargins(0, 0, 0, 0);
-    // Inputs keep their widths and each marker stands just after the widest input of its group.
+    // The inputs of a group start at one left edge and keep their widths; each marker stands at
+    // the same small distance after its own input. A field beside another takes the next column.
     grid->setColumnStretch(3, 1);
     for (const EntryField &field : group.fields) {
         table.append(field);
-        const int line = grid->rowCount();
+        const bool beside = field.besidePrevious && grid->rowCount() > 0;
+        const int line = beside ? grid->rowCount() - 1 : grid->rowCount();
         const QString accessible = accessibleLabel(field.label);
-        auto *mark = new EntryMarker(accessible, box);
+        auto *cell = new QWidget(box);
+        auto *cellRow = new QHBoxLayout(cell);
+        cellRow->setContentsMargins(0, 0, 0, 0);
+        auto *mark = new EntryMarker(accessible, cell);
         QWidget *widget;
         if (field.kind == EntryField::Kind::DateParts) {
-            widget = new QWidget(box);
+            widget = new QWidget(cell);
             auto *parts = new QHBoxLayout(widget);
             parts->setContentsMargins(0, 0, 0, 0);
             const bool unknownAllowed = field.choices.contains(QStringLiteral("0000"));
@@ -87,22 +129,24 @@ QWidget *EntryForm::buildGroup(const EntryGroup &group)
                                             accessible + u' ' + partName.toLower(), partChoices[part]));
                 markers.insert(names[part], mark);
             }
-            parts->addStretch();
         } else {
-            widget = buildInput(field, box, field.name, field.help, accessible, field.choices);
+            widget = buildInput(field, cell, field.name, field.help, accessible, field.choices);
             markers.insert(field.name, mark);
         }
+        cellRow->addWidget(widget);
+        cellRow->addWidget(mark);
         if (field.kind == EntryField::Kind::Tick) {
-            grid->addWidget(widget, line, 0, 1, 2);
+            grid->addWidget(cell, line, 0, 1, 2, Qt::AlignLeft);
+        } else if (beside) {
+            grid->addWidget(cell, line, 2, Qt::AlignLeft);
         } else {
             auto *label = new QLabel(field.label, box);
             label->setBuddy(field.kind == EntryField::Kind::DateParts
                                 ? inputs.value(field.inputNames().first())
                                 : widget);
             grid->addWidget(label, line, 0);
-            grid->addWidget(widget, line, 1, Qt::AlignLeft);
+            grid->addWidget(cell, line, 1, Qt::AlignLeft);
         }
-        grid->addWidget(mark, line, 2);
     }
     return box;
 }
@@ -120,6 +164,8 @@ QWidget *EntryForm::buildInput(const EntryField &field, QWidget *parent, const Q
         // Typed text is the field's value; it never becomes a new choice.
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->addItems(choices);
+        if (!field.meanings.isEmpty())
+            showMeanings(*combo, field.meanings);
         // Nothing is chosen until a record says so.
         combo->setCurrentIndex(-1);
         if (field.kind == EntryField::Kind::DateParts || field.width > 0) {
@@ -144,7 +190,8 @@ QWidget *EntryForm::buildInput(const EntryField &field, QWidget *parent, const Q
     case EntryField::Kind::Amount:
     case EntryField::Kind::ReadOnly: {
         auto *edit = new QLineEdit(parent);
-        edit->setReadOnly(field.kind == EntryField::Kind::ReadOnly);
+        if (field.kind == EntryField::Kind::ReadOnly)
+            makeReadOnly(*edit);
         if (field.kind == EntryField::Kind::Amount)
             edit->setAlignment(Qt::AlignRight);
         if (field.width > 0)

@@ -25,11 +25,10 @@ ExportPayeesDialog::ExportPayeesDialog(const Report &report, const QString &star
     types->setStyleSheet(QStringLiteral("QGroupBox { color: #0000ff; }"));
 
     auto *buttons = new DialogButtonRow(*this);
-    QPushButton *exportButton = buttons->addButton(
+    QPushButton *exportButton = buttons->addAffirmative(
         QStringLiteral("Tab Delimited Export"),
         QStringLiteral("Click to write the Payees of the chosen type to a tab delimited file"));
     exportButton->setObjectName(QStringLiteral("export"));
-    buttons->addStretch();
     buttons->addHelp(helpPage, dialogs);
     buttons->addCancel(QStringLiteral("Click to close this dialog"))->setObjectName(QStringLiteral("cancel"));
     buttons->setMainButton(exportButton);

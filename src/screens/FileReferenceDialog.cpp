@@ -1,5 +1,7 @@
 #include "FileReferenceDialog.h"
 
+#include "WindowSize.h"
+
 #include "DialogButtonRow.h"
 #include "EntryBinding.h"
 #include "EntryForm.h"
@@ -33,16 +35,15 @@ FileReferenceDialog::FileReferenceDialog(Report &report, UserDialogs &dialogs, Q
 {
     addGuideKey(this);
     setWindowTitle(QStringLiteral("Tallyfen - File Reference"));
+    makeRoomForTitle(*this);
     EntryBinding(*form).load({{fieldName, report.FileReference()}});
     auto *buttons = new DialogButtonRow(*this);
-    buttons->addStretch();
     buttons->addOk();
     buttons->addCancel();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(form);
     layout->addSpacing(layout->spacing());
     layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void FileReferenceDialog::accept()

@@ -1,4 +1,5 @@
 #include "FolderPathBox.h"
+#include "ReadOnlyLook.h"
 
 #include <QDir>
 #include <QStyle>
@@ -14,7 +15,7 @@ constexpr int mostCharacters = 90;
 
 FolderPathBox::FolderPathBox(QWidget *parent) : QLineEdit(parent)
 {
-    setReadOnly(true);
+    makeReadOnly(*this);
 }
 
 void FolderPathBox::setPath(const QString &path)

@@ -1,13 +1,14 @@
 #include "GenerateFilesDialog.h"
 
+#include "DialogButtonRow.h"
 #include "PaymentSummariesDialog.h"
 #include "QtProgress.h"
 #include "ScreenHelp.h"
+#include "WindowSize.h"
 #include "empdupe/EmpdupeSummary.h"
 #include "empdupe/GenerateEmpdupe.h"
 
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -21,6 +22,7 @@ GenerateFilesDialog::GenerateFilesDialog(const Report &report, EmpdupeSummary &s
       pdfOptions(pdfOptions), helpPage(helpPage)
 {
     setWindowTitle(QStringLiteral("Tallyfen - Generate Files"));
+    makeRoomForTitle(*this);
 
     empdupeFile = new QPushButton(QStringLiteral("EMPDUPE File"), this);
     empdupeFile->setObjectName(QStringLiteral("empdupeFile"));
@@ -43,12 +45,11 @@ GenerateFilesDialog::GenerateFilesDialog(const Report &report, EmpdupeSummary &s
     paymentSummaries->setAutoDefault(false);
     connect(paymentSummaries, &QPushButton::clicked, this, &GenerateFilesDialog::onPaymentSummaries);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setToolTip(QStringLiteral("Click to close this dialog"));
-    QPushButton *help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-    help->setToolTip(QStringLiteral("Click to open online help in browser window"));
-    connectHelp(help, helpPage, dialogs);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *buttons = new DialogButtonRow(*this);
+    buttons->addHelp(helpPage, dialogs);
+    QPushButton *close =
+        buttons->addDismissive(QStringLiteral("Close"), QStringLiteral("Click to close this dialog"));
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(empdupeFile);
@@ -66,8 +67,8 @@ void GenerateFilesDialog::onEmpdupeFile()
 
 void GenerateFilesDialog::onPaymentSummaries()
 {
-    PaymentSummaries run(report, pdfOptions, dialogs);
-    QtProgress progress(QStringLiteral("Making Payment Summaries..."), this);
+    QtProgress progress(QStringLiteral("Making Payment Summaries..."), dialogs, this);
+    PaymentSummaries run(report, pdfOptions, progress.messages());
     run.generateAll(
         [this] {
             return PaymentSummariesDialog::ask(

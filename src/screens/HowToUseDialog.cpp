@@ -1,5 +1,6 @@
 #include "HowToUseDialog.h"
 
+#include "FieldScrollArea.h"
 #include "ScreenHelp.h"
 #include "WorkflowPicture.h"
 
@@ -14,7 +15,7 @@ HowToUseDialog::HowToUseDialog(UserDialogs &dialogs, const QString &helpPage, QW
 {
     setWindowTitle(QStringLiteral("Tallyfen - Outline of Process"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new WorkflowPicture(this), 1);
+    layout->addWidget(new FieldScrollArea(new WorkflowPicture, this), 1);
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
     buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);

@@ -8,6 +8,7 @@
 #include "PayeeListDialog.h"
 #include "PayerDialog.h"
 #include "ScreenHelp.h"
+#include "ReadOnlyLook.h"
 #include "SupplierDialog.h"
 #include "YearDialog.h"
 #include "app/PayerMaintenance.h"
@@ -50,7 +51,7 @@ MainView::MainView(ReportDocument &document, Preferences &preferences, UserDialo
     };
     auto box = [this] {
         auto *edit = new QLineEdit(this);
-        edit->setReadOnly(true);
+        makeReadOnly(*edit);
         makeBlue(edit);
         return edit;
     };
@@ -159,6 +160,19 @@ MainView::MainView(ReportDocument &document, Preferences &preferences, UserDialo
     layout->addWidget(group);
     layout->addLayout(bottom);
     layout->addStretch(1);
+
+    // Tab reads the view as it is seen: each step, then what stands beside it, then the buttons
+    // under the box.
+    const QWidgetList reading = {payerButton,       yearButton,
+                                 yearBox,           changeYearButton,
+                                 payeesButton,      payeesBox,
+                                 toBeCheckedBox,    supplierButton,
+                                 refButton,         refBox,
+                                 reviewButton,      generateButton,
+                                 loadEmpdupeButton, originalEmpdupeButton,
+                                 helpButton,        outlineButton};
+    for (int i = 1; i < reading.size(); ++i)
+        setTabOrder(reading.at(i - 1), reading.at(i));
 
     connect(payerButton, &QPushButton::clicked, this, &MainView::onPayer);
     connect(supplierButton, &QPushButton::clicked, this, &MainView::onSupplier);

@@ -2,6 +2,7 @@
 
 #include "AboutDialog.h"
 #include "EmpdupeFindingsDialog.h"
+#include "FieldScrollArea.h"
 #include "GenerateFilesDialog.h"
 #include "MainView.h"
 #include "OnlineHelp.h"
@@ -70,7 +71,7 @@ MainWindow::MainWindow(ReportDocument &document, Preferences &preferences, UserD
     addEditMenu();
     addToolsAndHelpMenus();
 
-    setCentralWidget(mainView);
+    setCentralWidget(new FieldScrollArea(mainView, this));
     connect(mainView, &MainView::reportChanged, this, &MainWindow::refresh);
     connect(mainView, &MainView::generateRequested, this, &MainWindow::onGenerate);
     connect(mainView, &MainView::loadEmpdupeRequested, this, &MainWindow::onLoadEmpdupe);
@@ -220,9 +221,24 @@ void MainWindow::fitToContent()
     resize(sizeHint());
 }
 
+void MainWindow::startUpChecks()
+{
+    updates->startAtStartup(preferences, dialogs, this, [this] {
+        if (PreferencesDialog::offerOnFirstRun(
+                preferences, dialogs, payerList,
+                [this] {
+                    openScreenHelp(QApplication::activeModalWidget(), preferences.helpPage(), dialogs);
+                },
+                this))
+            refresh();
+    });
+}
+
 void MainWindow::refresh()
 {
-    setWindowTitle(document.title() + QStringLiteral(" - Tallyfen"));
+    // The platform shows its own mark of unsaved changes in place of "[*]".
+    setWindowTitle(document.title() + QStringLiteral("[*] - Tallyfen"));
+    setWindowModified(document.isModified());
     mainView->RefreshReportStatus();
     const QStringList entries = recentFiles ? recentFiles->entries() : QStringList();
     for (int i = 0; i < recentActions.size(); ++i) {

@@ -36,6 +36,9 @@ public:
     void refresh();
     // The window as large as the view needs, with no band of empty space under its buttons.
     void fitToContent();
+    // Once the window is up: the update check when it is switched on, then, after its message if
+    // any, the offer of the Preferences screen until the preferences have been saved once.
+    void startUpChecks();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

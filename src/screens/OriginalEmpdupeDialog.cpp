@@ -1,6 +1,7 @@
 #include "OriginalEmpdupeDialog.h"
 
 #include "ScreenHelp.h"
+#include "ReadOnlyLook.h"
 #include "model/Report.h"
 
 #include <QDialogButtonBox>
@@ -24,7 +25,7 @@ OriginalEmpdupeDialog::OriginalEmpdupeDialog(const Report &report, QWidget *pare
     const char *const labels[] = {"Year Ended 30 June:", "EMPDUPE File Version:", "Software Product:"};
     for (int i = 0; i < 3; ++i) {
         auto *box = new QLineEdit(report.EmpdupeSlots[1 + i], this);
-        box->setReadOnly(true);
+        makeReadOnly(*box);
         form->addRow(QLatin1String(labels[i]), box);
     }
     layout->addLayout(form);

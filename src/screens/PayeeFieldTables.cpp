@@ -121,9 +121,12 @@ EntryGroup payeeGroup(const QList<EntryField> &typeFields, int column = 0)
          14,
          {}}};
     fields += typeFields;
-    fields.append({QStringLiteral("OriginalAmended"), QStringLiteral("Original/Amended:"),
-                   QStringLiteral("Select O if original payment summary or A if amended"),
-                   Kind::EditableChoice, 2, choicesOf(AmendmentIndicators)});
+    EntryField originalAmended = {QStringLiteral("OriginalAmended"), QStringLiteral("Original/Amended:"),
+                                  QStringLiteral("Select O if original payment summary or A if amended"),
+                                  Kind::EditableChoice, 2, choicesOf(AmendmentIndicators)};
+    originalAmended.meanings = {QStringLiteral("Original payment summary"),
+                                QStringLiteral("Amended payment summary")};
+    fields.append(originalAmended);
     return {QStringLiteral("Payee"), fields, column};
 }
 
@@ -232,7 +235,10 @@ QList<EntryGroup> inbFieldTable(int reportYear, const QStringList &allowanceName
          payeeAmount("LumpSumA", QStringLiteral("Lump Sum A:"), QStringLiteral("Lump Sum A")),
          {QStringLiteral("LumpSumAType"), QStringLiteral("Lump Sum A Type:"),
           QStringLiteral("For Lump Sum A, choose R or T from dropdown list"), Kind::EditableChoice, 2,
-          choicesOf(LumpSumATypes)},
+          choicesOf(LumpSumATypes), true,
+          {QStringLiteral("No Lump Sum A"),
+           QStringLiteral("Genuine redundancy, invalidity or early retirement scheme"),
+           QStringLiteral("Any other reason")}},
          payeeAmount("LumpSumB", QStringLiteral("Lump Sum B:"), QStringLiteral("Lump Sum B")),
          payeeAmount("LumpSumD", QStringLiteral("Lump Sum D:"), QStringLiteral("Lump Sum D")),
          payeeAmount("LumpSumE", QStringLiteral("Lump Sum E:"), QStringLiteral("Lump Sum E")),
@@ -243,15 +249,18 @@ QList<EntryGroup> inbFieldTable(int reportYear, const QStringList &allowanceName
                     "For Lump Sum E, show amount accrued prior to this period  (whole dollars only)"))},
         2};
 
+    // Each allowance on one line: its name, then its amount.
     QList<EntryField> allowances;
     for (int i = 1; i <= 4; ++i) {
         const QString name = QStringLiteral("Allowance%1").arg(i);
         allowances.append({name + QStringLiteral("Name"), QStringLiteral("Allowance %1:").arg(i),
                            QStringLiteral("Select or enter Allowance Name"), Kind::EditableChoice, 14,
                            allowanceNames});
-        allowances.append(
+        EntryField allowanceAmount =
             amount(name + QStringLiteral("Amount"), QStringLiteral("Allowance %1 Amount:").arg(i),
-                   QStringLiteral("Enter Amount for this Allowance - if any (whole dollars only)")));
+                   QStringLiteral("Enter Amount for this Allowance - if any (whole dollars only)"));
+        allowanceAmount.besidePrevious = true;
+        allowances.append(allowanceAmount);
     }
     allowances.append(
         amount("TotalAllowances", QStringLiteral("Total Allowances:"),
@@ -263,7 +272,9 @@ QList<EntryGroup> inbFieldTable(int reportYear, const QStringList &allowanceName
                 QStringLiteral("Enter Payee's Reportable Fringe Benefits Amount (whole dollars only)")),
          {QStringLiteral("FbtExempt"), QStringLiteral("Exempt s57A:"),
           QStringLiteral("If RFBT > 0, is this Payer Exempt from FBT under s57A?"), Kind::EditableChoice, 2,
-          fbtExemptChoices()},
+          fbtExemptChoices(), false,
+          {QStringLiteral("No reportable fringe benefits"), QStringLiteral("Payer exempt from FBT under s57A"),
+           QStringLiteral("Payer not exempt from FBT")}},
          rescField(),
          payeeAmount("ExemptForeignIncome", QStringLiteral("Exempt Foreign Income:"),
                      QStringLiteral("Exempt Foreign Employment Income")),
@@ -273,13 +284,15 @@ QList<EntryGroup> inbFieldTable(int reportYear, const QStringList &allowanceName
                      QStringLiteral("Deductible UPP of Annuity amount"))},
         1};
 
+    EntryField unionFees = payeeAmount("UnionFeesAmount", QStringLiteral("Fees:"),
+                                       QStringLiteral("Union or Professional Assoc Deduction"));
+    unionFees.besidePrevious = true;
     const EntryGroup union_ = {
         QStringLiteral("Union or Professional Association"),
         {{QStringLiteral("UnionFeesName"), QStringLiteral("Organisation:"),
           QStringLiteral("Select or enter Organisation Name"), Kind::EditableChoice, 14, organisationNames},
-         payeeAmount("UnionFeesAmount", QStringLiteral("Fees:"),
-                     QStringLiteral("Union or Professional Assoc Deduction"))},
-        3};
+         unionFees},
+        1};
     const EntryGroup oldOther = {
         QStringLiteral("Where Data was Imported from very old version EMPDUPE File"),
         {{QStringLiteral("OtherIncome"),
@@ -294,17 +307,30 @@ QList<EntryGroup> inbFieldTable(int reportYear, const QStringList &allowanceName
         0};
 
     // In reading order, column by column, which is also the tab order.
-    return {payee,           nameGroup(0), periodGroup(0), oldOther,
-            addressGroup(1), other,        payments,       {QStringLiteral("Allowances"), allowances, 3},
-            union_};
+    return {payee,    nameGroup(0),    periodGroup(0),
+            oldOther, addressGroup(1), other,
+            union_,   payments,        {QStringLiteral("Allowances"), allowances, 2}};
 }
 
 QList<EntryGroup> etpFieldTable()
 {
-    const EntryGroup payee = payeeGroup({{QStringLiteral("EtpPaymentType"), QStringLiteral("Payment Type:"),
-                                          QStringLiteral("Select Payment Type from available choices"),
-                                          Kind::EditableChoice, 2, choicesOf(EtpPaymentTypes)},
-                                         tfnField(true)});
+    const EntryField paymentType = {
+        QStringLiteral("EtpPaymentType"),
+        QStringLiteral("Payment Type:"),
+        QStringLiteral("Select Payment Type from available choices"),
+        Kind::EditableChoice,
+        2,
+        choicesOf(EtpPaymentTypes),
+        false,
+        {QStringLiteral("Life benefit - excluded: redundancy, invalidity, early retirement, compensation"),
+         QStringLiteral("Life benefit - other"),
+         QStringLiteral("Life benefit - excluded, part of a payment made in an earlier year"),
+         QStringLiteral("Life benefit - other, part of a payment made in an earlier year"),
+         QStringLiteral("Death benefit - to a dependant"),
+         QStringLiteral("Death benefit - to a non-dependant, part of a payment made in an earlier year"),
+         QStringLiteral("Death benefit - to a non-dependant"),
+         QStringLiteral("Death benefit - to the trustee of the deceased estate")}};
+    const EntryGroup payee = payeeGroup({paymentType, tfnField(true)});
     const EntryGroup payment = {
         QStringLiteral("Payment"),
         {{QStringLiteral("Payment"), QStringLiteral("Date of Payment:"),

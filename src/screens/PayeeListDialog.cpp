@@ -8,6 +8,7 @@
 #include "ScreenHelp.h"
 #include "SinglePaymentSummaryDialog.h"
 #include "TotalsDialog.h"
+#include "WindowSize.h"
 #include "app/PayeeListActions.h"
 #include "app/Preferences.h"
 #include "app/ReportDocument.h"
@@ -71,7 +72,15 @@ PayeeListDialog::PayeeListDialog(ReportDocument &document, const Preferences &pr
                         QStringLiteral("Click to open online help in browser window"));
     closeButton = button(QStringLiteral("Close"), QStringLiteral("close"),
                          QStringLiteral("Click to close this dialog"));
-    editButton->setDefault(true);
+    // Enter edits the highlighted payee; on an empty list it adds one.
+    auto chooseMainButton = [this] {
+        const bool empty = list->model().rowCount() == 0;
+        addButton->setDefault(empty);
+        editButton->setDefault(!empty);
+    };
+    connect(&list->model(), &QAbstractItemModel::modelReset, this, chooseMainButton);
+    connect(&list->model(), &QAbstractItemModel::rowsInserted, this, chooseMainButton);
+    connect(&list->model(), &QAbstractItemModel::rowsRemoved, this, chooseMainButton);
 
     connect(addButton, &QPushButton::clicked, this, &PayeeListDialog::onAdd);
     connect(editButton, &QPushButton::clicked, this, &PayeeListDialog::onEdit);
@@ -117,7 +126,7 @@ PayeeListDialog::PayeeListDialog(ReportDocument &document, const Preferences &pr
     layout->addWidget(empdupeOnlyBox, 2, 0, Qt::AlignLeft);
     layout->addLayout(commands, 0, 1, 3, 1);
     layout->setColumnStretch(0, 1);
-    resize(1100, 560);
+    resizeWithinScreen(*this, {1100, 560});
 
     // Reading order: the list and its boxes, then the commands from the top.
     setTabOrder(allBox, list->table());
@@ -131,6 +140,9 @@ PayeeListDialog::PayeeListDialog(ReportDocument &document, const Preferences &pr
         previous = command;
     }
     list->refill();
+    chooseMainButton();
+    // The first stop is the list itself, never the read-only count above it.
+    list->table()->setFocus();
 }
 
 PayeeListDialog::~PayeeListDialog() = default;
@@ -155,8 +167,8 @@ void PayeeListDialog::onAdd()
         added = openNewPayee(this, document.report(), preferences, dialogs, payeeTypeCode(choice.type),
                              QStringLiteral("Manually Added"));
     } else {
-        QtProgress progress(QStringLiteral("Importing Payees..."), this);
-        added = ImportPayees(document.report(), choice.type, dialogs, &progress).imported > 0;
+        QtProgress progress(QStringLiteral("Importing Payees..."), dialogs, this);
+        added = ImportPayees(document.report(), choice.type, progress.messages(), &progress).imported > 0;
     }
     if (added) {
         document.setModified();

@@ -4,6 +4,7 @@
 #include "EntryBinding.h"
 #include "EntryForm.h"
 #include "EntryMarker.h"
+#include "FieldScrollArea.h"
 #include "app/PayeeEditing.h"
 #include "common/SilentDialogs.h"
 
@@ -46,21 +47,19 @@ PayeeScreen::PayeeScreen(PayeeEditing &editing, const QList<EntryGroup> &fields,
     QWidget *markerRow = buildMarkerRow(texts.ignoreWarningsHelp);
     auto *buttons = new DialogButtonRow(*this);
     buttons->addHelp(helpPage, dialogs);
-    buttons->addStretch();
-    QPushButton *saveButton =
-        buttons->addButton(QStringLiteral("Save"), QStringLiteral("Click to check this Payee and save it"));
+    QPushButton *saveButton = buttons->addAffirmative(
+        QStringLiteral("Save"), QStringLiteral("Click to check this Payee and save it"));
     connect(saveButton, &QPushButton::clicked, this, &PayeeScreen::save);
-    QPushButton *close = buttons->addButton(
+    QPushButton *close = buttons->addDismissive(
         QStringLiteral("Close"), QStringLiteral("Click to close this dialog without saving any changes"));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     buttons->setMainButton(saveButton);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(entryForm);
+    layout->addWidget(new FieldScrollArea(entryForm, this), 1);
     layout->addWidget(markerRow);
     layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
+    loadedTexts = EntryBinding(*entryForm).gather();
     // Check All found this payee wrong: show where before the user has to ask with Save.
     if (!editing.isNew() && editing.record().Checked == u"Error") {
         SilentDialogs quiet;
@@ -138,6 +137,24 @@ void PayeeScreen::showVerdict(const PayeeEditing::Verdict &verdict)
     ignoreWarnings->setVisible(verdict.showIgnoreWarnings || ignoreWarnings->isChecked());
     if (verdict.showIgnoreWarnings)
         ignoreWarningsMarker->showWarning();
+}
+
+void PayeeScreen::reject()
+{
+    if (EntryBinding(*entryForm).gather() != loadedTexts) {
+        switch (dialogs.askQuestion(PayeeEditing::unsavedChangesQuestion,
+                                    UserDialogs::Buttons::SaveDiscardCancel)) {
+        case UserDialogs::Answer::Yes:
+            // A payee that fails its rules keeps the screen open with the markers shown.
+            save();
+            return;
+        case UserDialogs::Answer::No:
+            break;
+        case UserDialogs::Answer::Cancel:
+            return;
+        }
+    }
+    QDialog::reject();
 }
 
 } // namespace tallyfen

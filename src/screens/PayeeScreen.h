@@ -4,6 +4,7 @@
 #include "app/PayeeEditing.h"
 
 #include <QDialog>
+#include <QHash>
 
 class QCheckBox;
 class QLabel;
@@ -19,7 +20,8 @@ class UserDialogs;
 // the markers of the amounts and of "Ignore Warnings", the Help, Save and Close buttons, and
 // Save, which hands the typed payee to PayeeEditing and shows what its rules found. A payee that
 // Check All marked "Error" opens with its markers shown. The focus goes to the first field in
-// error on opening and after a refused Save. Close and Esc leave the Report untouched.
+// error on opening and after a refused Save. Close and Esc leave the Report untouched, after
+// asking whether to save what was typed.
 class PayeeScreen : public QDialog
 {
     Q_OBJECT
@@ -39,6 +41,8 @@ public:
 
     // Save: the payee is stored and the screen closes when every rule passes.
     void save();
+    // Close and Esc: a screen with typed changes asks Save, Discard or Cancel first.
+    void reject() override;
 
     static const QString defaultIgnoreWarningsHelp;
 
@@ -50,6 +54,8 @@ private:
     PayeeEditing &editing;
     UserDialogs &dialogs;
     EntryForm *entryForm;
+    // The texts as the screen showed them first, to tell whether anything was typed since.
+    QHash<QString, QString> loadedTexts;
     QLabel *invalidAmountLabel = nullptr;
     EntryMarker *invalidAmountMarker = nullptr;
     QLabel *amountValidationLabel = nullptr;

@@ -2,6 +2,7 @@
 
 #include "DialogButtonRow.h"
 #include "EntryForm.h"
+#include "FieldScrollArea.h"
 #include "PayerFields.h"
 #include "PayerListDialog.h"
 #include "model/Report.h"
@@ -23,11 +24,10 @@ PayerDialog::PayerDialog(PayerMaintenance &maintenance, const Report &report, Us
     auto *buttons = new DialogButtonRow(*this);
     QPushButton *fromList = buttons->addButton(QStringLiteral("Select from Payer List"),
                                                QStringLiteral("Click here to view the PayerList"));
-    buttons->addStretch();
     buttons->addHelp(helpPage, dialogs);
-    QPushButton *close = buttons->addButton(
+    QPushButton *close = buttons->addDismissive(
         QStringLiteral("Close"), QStringLiteral("Click to close this dialog without saving any changes"));
-    QPushButton *update = buttons->addButton(
+    QPushButton *update = buttons->addAffirmative(
         QStringLiteral("Update"), QStringLiteral("Click to close this dialog and save any changes"));
     buttons->setMainButton(update);
     connect(fromList, &QPushButton::clicked, this, [this, update] {
@@ -44,9 +44,8 @@ PayerDialog::PayerDialog(PayerMaintenance &maintenance, const Report &report, Us
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(note);
-    layout->addWidget(entryForm);
+    layout->addWidget(new FieldScrollArea(entryForm, this), 1);
     layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     showReportPayer();
     // A Report without a Payer starts at the list.
     if (report.PayerKey().isEmpty())
@@ -72,8 +71,10 @@ void PayerDialog::accept()
 
 void PayerDialog::reject()
 {
+    // A Payer set elsewhere (from the command line, say) differs from the snapshot too, but only
+    // a Payer chosen here is a change of this screen to ask about.
     const PayerTexts shown = shownTexts();
-    if (maintenance.differsFromSnapshot(shown)) {
+    if (changed && maintenance.differsFromSnapshot(shown)) {
         switch (dialogs.askQuestion(
             QStringLiteral("Change of Payer Details have not been updated for this Report. "
                            "\r\n\r\nDo you want update the Payer Details in this Report "

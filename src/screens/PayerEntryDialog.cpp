@@ -2,6 +2,7 @@
 
 #include "DialogButtonRow.h"
 #include "EntryForm.h"
+#include "FieldScrollArea.h"
 #include "PayerFields.h"
 #include "common/HeldMessages.h"
 
@@ -22,16 +23,14 @@ PayerEntryDialog::PayerEntryDialog(PayerMaintenance &maintenance, UserDialogs &d
         connect(load, &QPushButton::clicked, this,
                 [this] { showTexts(this->maintenance.textsFromOriginalEmpdupe()); });
     }
-    buttons->addStretch();
     buttons->addCancel(QStringLiteral("Click to close this screen without saving changes."));
-    QPushButton *saveButton = buttons->addButton(
+    QPushButton *saveButton = buttons->addAffirmative(
         QStringLiteral("Save"), QStringLiteral("Click to Save Payer's Details to the Payer List"));
     connect(saveButton, &QPushButton::clicked, this, &PayerEntryDialog::accept);
     buttons->setMainButton(saveButton);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(entryForm);
+    layout->addWidget(new FieldScrollArea(entryForm, this), 1);
     layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void PayerEntryDialog::showTexts(const PayerTexts &texts)

@@ -3,6 +3,7 @@
 #include "AddPayerDialog.h"
 #include "DialogButtonRow.h"
 #include "EditPayerDialog.h"
+#include "WindowSize.h"
 #include "common/GroupedABN.h"
 #include "model/PayerList.h"
 
@@ -44,11 +45,10 @@ PayerListDialog::PayerListDialog(PayerMaintenance &maintenance, const Report &re
         QStringLiteral("Export"), QStringLiteral("Click here to Export the PayerList to a file"));
     QPushButton *importButton = buttons->addButton(
         QStringLiteral("Import"), QStringLiteral("Click here to Import a new PayerList from a file"));
-    buttons->addStretch();
     buttons->addHelp(helpPage, dialogs);
     QPushButton *close =
-        buttons->addButton(QStringLiteral("Close"), QStringLiteral("Click to close this dialog"));
-    QPushButton *select = buttons->addButton(
+        buttons->addDismissive(QStringLiteral("Close"), QStringLiteral("Click to close this dialog"));
+    QPushButton *select = buttons->addAffirmative(
         QStringLiteral("Select for Report"),
         QStringLiteral("Click to close this dialog and set the selected Payer as Payer for this Report"));
     buttons->setMainButton(select);
@@ -85,13 +85,17 @@ void PayerListDialog::fill()
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState(0, i == ticked ? Qt::Checked : Qt::Unchecked);
     }
-    // Every column whole, unless the names are long enough to crowd a small display.
-    int wanted = rows->frameWidth() * 2 + rows->verticalScrollBar()->sizeHint().width();
-    for (int column = 0; column < rows->columnCount(); ++column) {
-        rows->resizeColumnToContents(column);
-        wanted += rows->header()->sectionSize(column);
+    // Every column whole where the display has room for it, the list scrolling sideways where it
+    // has not. The widths come from the texts, never from the sections as shown: the last one
+    // stretches to the window, which would grow by its own margin at every refill.
+    if (!isVisible()) {
+        int wanted = rows->frameWidth() * 2 + rows->verticalScrollBar()->sizeHint().width();
+        const QAbstractItemView *view = rows;
+        for (int column = 0; column < rows->columnCount(); ++column)
+            wanted += std::max(view->sizeHintForColumn(column), rows->header()->sectionSizeHint(column));
+        const QMargins margins = layout()->contentsMargins();
+        resizeWithinScreen(*this, sizeHint().expandedTo({wanted + margins.left() + margins.right(), 0}));
     }
-    rows->setMinimumWidth(std::min(wanted, fontMetrics().averageCharWidth() * 160));
     if (rows->topLevelItemCount() > 0)
         rows->setCurrentItem(rows->topLevelItem(std::max(ticked, 0)));
 }

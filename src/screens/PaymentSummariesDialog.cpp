@@ -1,5 +1,6 @@
 #include "PaymentSummariesDialog.h"
 
+#include "DialogButtonRow.h"
 #include "ScreenHelp.h"
 
 #include <QComboBox>
@@ -28,10 +29,12 @@ PaymentSummariesDialog::PaymentSummariesDialog(QWidget *parent) : QDialog(parent
     date->setCalendarPopup(true);
     date->setDisplayFormat(QStringLiteral("d/MM/yyyy"));
     date->setToolTip(QStringLiteral("Date printed on every Payment Summary"));
+    date->setAccessibleName(QStringLiteral("Date to be shown on Payment Summaries"));
 
     prefix = new QLineEdit(initial.prefix, this);
     prefix->setObjectName(QStringLiteral("prefix"));
     prefix->setToolTip(QStringLiteral("Text at the start of every file name"));
+    prefix->setAccessibleName(QStringLiteral("Filename start"));
     auto *nameRow = new QHBoxLayout;
     nameRow->addWidget(prefix);
     for (size_t i = 0; i < fields.size(); ++i) {
@@ -40,11 +43,14 @@ PaymentSummariesDialog::PaymentSummariesDialog(QWidget *parent) : QDialog(parent
         fields[i]->addItems(PaymentSummaryName::choices());
         fields[i]->setCurrentText(initial.choices[i]);
         fields[i]->setToolTip(QStringLiteral("Payee detail to put in the file name"));
+        // Named by its place in the name, never by the detail it shows.
+        fields[i]->setAccessibleName(QStringLiteral("Filename field %1").arg(i + 1));
         nameRow->addWidget(fields[i]);
     }
     suffix = new QLineEdit(initial.suffix, this);
     suffix->setObjectName(QStringLiteral("suffix"));
     suffix->setToolTip(QStringLiteral("Text at the end of every file name"));
+    suffix->setAccessibleName(QStringLiteral("Filename end"));
     nameRow->addWidget(suffix);
     nameRow->addWidget(new QLabel(QStringLiteral(".pdf"), this));
 
@@ -54,36 +60,33 @@ PaymentSummariesDialog::PaymentSummariesDialog(QWidget *parent) : QDialog(parent
                    this);
     note->setWordWrap(true);
 
-    auto *help = new QPushButton(QStringLiteral("Help"), this);
+    auto *buttons = new DialogButtonRow(*this);
+    QPushButton *help = buttons->addHelpButton();
     help->setObjectName(QStringLiteral("help"));
-    help->setAutoDefault(false);
-    help->setToolTip(QStringLiteral("Click to open online help in browser window"));
-    auto *selectFolder = new QPushButton(QStringLiteral("Select Folder"), this);
+    QPushButton *selectFolder =
+        buttons->addAffirmative(QStringLiteral("Select Folder"),
+                                QStringLiteral("Click to choose the folder for the Payment Summaries"));
     selectFolder->setObjectName(QStringLiteral("selectFolder"));
-    selectFolder->setDefault(true);
-    selectFolder->setToolTip(QStringLiteral("Click to choose the folder for the Payment Summaries"));
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    buttons->setMainButton(selectFolder);
+    QPushButton *cancel =
+        buttons->addCancel(QStringLiteral("Click to close this dialog without making Payment Summaries"));
     cancel->setObjectName(QStringLiteral("cancel"));
-    cancel->setAutoDefault(false);
-    cancel->setToolTip(QStringLiteral("Click to close this dialog without making Payment Summaries"));
     connect(help, &QPushButton::clicked, this, &PaymentSummariesDialog::helpRequested);
     addHelpKey(help);
     connect(selectFolder, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(help);
-    buttons->addStretch();
-    buttons->addWidget(selectFolder);
-    buttons->addWidget(cancel);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(heading);
-    layout->addWidget(new QLabel(QStringLiteral("Date to be shown on Payment Summaries:"), this));
+    auto *dateLabel = new QLabel(QStringLiteral("Date to be shown on Payment Summaries:"), this);
+    dateLabel->setBuddy(date);
+    layout->addWidget(dateLabel);
     layout->addWidget(date, 0, Qt::AlignLeft);
-    layout->addWidget(new QLabel(QStringLiteral("Filename to use for Payment Summaries:"), this));
+    auto *nameLabel = new QLabel(QStringLiteral("Filename to use for Payment Summaries:"), this);
+    nameLabel->setBuddy(prefix);
+    layout->addWidget(nameLabel);
     layout->addLayout(nameRow);
     layout->addWidget(note);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
 }
 
 BatchSettings PaymentSummariesDialog::settings() const

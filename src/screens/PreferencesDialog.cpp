@@ -1,5 +1,7 @@
 #include "PreferencesDialog.h"
 
+#include "DialogButtonRow.h"
+
 #include "FolderPathBox.h"
 #include "NameListDialog.h"
 #include "ScreenHelp.h"
@@ -62,6 +64,9 @@ PreferencesDialog::PreferencesDialog(Preferences &preferences, UserDialogs &dial
         grid->addWidget(label, i, 0);
         grid->addWidget(box, i, 1);
         grid->addWidget(browseButton, i, 2);
+        // The paths are only shown: the first stop is the first thing that can be changed.
+        if (i == 0)
+            browseButton->setFocus();
         box->setPath(preferences.folder(which));
     }
     grid->setColumnStretch(1, 1);
@@ -103,28 +108,16 @@ PreferencesDialog::PreferencesDialog(Preferences &preferences, UserDialogs &dial
     listsLayout->addStretch();
     layout->addWidget(lists);
 
-    auto *buttons = new QHBoxLayout;
-    auto *help = new QPushButton(tr("Help"), this);
-    help->setToolTip(tr("Click to open online help in browser window"));
-    help->setAutoDefault(false);
+    auto *buttons = new DialogButtonRow(*this);
+    QPushButton *help = buttons->addHelpButton();
     addHelpKey(help);
     connect(help, &QPushButton::clicked, this, [this] {
         if (this->openHelp)
             this->openHelp();
     });
-    auto *ok = new QPushButton(tr("OK"), this);
-    ok->setToolTip(tr("Click to close this dialog and save any changes"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &PreferencesDialog::accept);
-    auto *cancel = new QPushButton(tr("Cancel"), this);
-    cancel->setToolTip(tr("Click to close this dialog without saving any changes"));
-    cancel->setAutoDefault(false);
-    connect(cancel, &QPushButton::clicked, this, &PreferencesDialog::reject);
-    buttons->addWidget(help);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    buttons->addOk();
+    buttons->addCancel();
+    layout->addWidget(buttons);
 }
 
 bool PreferencesDialog::offerOnFirstRun(Preferences &preferences, UserDialogs &dialogs, PayerList *payerList,

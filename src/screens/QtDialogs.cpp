@@ -17,9 +17,11 @@ static QMessageBox::Icon boxIcon(UserDialogs::Icon icon)
 }
 
 // Messages quote names and lines read from files; "<b>x</b>" in a payee's name is text, not markup.
+// Their line ends are the Windows pair, of which a screen reader would read the carriage return.
 static void showAsPlainText(QMessageBox &box)
 {
     box.setTextFormat(Qt::PlainText);
+    box.setText(box.text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 // A message that sends the user to Help offers it on the box itself, when the guide is there.
@@ -48,15 +50,19 @@ UserDialogs::Answer QtDialogs::askQuestion(const QString &text, Buttons buttons,
     QMessageBox::StandardButtons choice = QMessageBox::Yes | QMessageBox::No;
     if (buttons == Buttons::YesNoCancel)
         choice |= QMessageBox::Cancel;
+    else if (buttons == Buttons::SaveDiscardCancel)
+        choice = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
     QMessageBox box(boxIcon(icon), programName(), text, choice, parent);
     showAsPlainText(box);
     switch (box.exec()) {
     case QMessageBox::Yes:
+    case QMessageBox::Save:
         return Answer::Yes;
     case QMessageBox::No:
+    case QMessageBox::Discard:
         return Answer::No;
     default:
-        return buttons == Buttons::YesNoCancel ? Answer::Cancel : Answer::No;
+        return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
     }
 }
 

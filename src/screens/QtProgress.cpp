@@ -1,10 +1,14 @@
 #include "QtProgress.h"
 
 #include <QCoreApplication>
+#include <QProgressBar>
 
 namespace tallyfen {
 
-QtProgress::QtProgress(const QString &label, QWidget *parent) : label(label), parent(parent) {}
+QtProgress::QtProgress(const QString &label, UserDialogs &dialogs, QWidget *parent)
+    : label(label), parent(parent), closingFirst(*this, dialogs)
+{
+}
 
 QtProgress::~QtProgress() = default;
 
@@ -18,6 +22,8 @@ bool QtProgress::advance(qint64 done, qint64 total)
         progress->setAutoClose(false);
         progress->setMinimumDuration(1000);
         progress->setValue(0);
+        if (auto *bar = progress->findChild<QProgressBar *>())
+            bar->setAccessibleName(label);
         sinceEvents.start();
     }
     // Events every 50 ms keep the window painting without slowing the work.
@@ -27,6 +33,36 @@ bool QtProgress::advance(qint64 done, qint64 total)
     progress->setValue(total > 0 ? int(done * 1000 / total) : 0);
     QCoreApplication::processEvents();
     return !progress->wasCanceled();
+}
+
+void QtProgress::ClosingFirst::showMessage(const QString &text, Icon icon)
+{
+    owner.close();
+    dialogs.showMessage(text, icon);
+}
+
+UserDialogs::Answer QtProgress::ClosingFirst::askQuestion(const QString &text, Buttons buttons, Icon icon)
+{
+    owner.close();
+    return dialogs.askQuestion(text, buttons, icon);
+}
+
+QString QtProgress::ClosingFirst::openFileName(const FileBox &box)
+{
+    owner.close();
+    return dialogs.openFileName(box);
+}
+
+QString QtProgress::ClosingFirst::saveFileName(const FileBox &box)
+{
+    owner.close();
+    return dialogs.saveFileName(box);
+}
+
+QString QtProgress::ClosingFirst::folderName(const QString &caption, const QString &startFolder)
+{
+    owner.close();
+    return dialogs.folderName(caption, startFolder);
 }
 
 } // namespace tallyfen

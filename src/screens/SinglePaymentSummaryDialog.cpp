@@ -1,6 +1,9 @@
 #include "SinglePaymentSummaryDialog.h"
 
+#include "DialogButtonRow.h"
 #include "ScreenHelp.h"
+#include "WindowSize.h"
+
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +16,7 @@ SinglePaymentSummaryDialog::SinglePaymentSummaryDialog(QWidget *parent) : QDialo
 {
     addGuideKey(this);
     setWindowTitle(QStringLiteral("Tallyfen - Generate Single Payment Summary"));
+    makeRoomForTitle(*this);
 
     auto *normally =
         new QLabel(QStringLiteral("Normally Payment Summaries for all Payees are generated at the end "
@@ -32,27 +36,23 @@ SinglePaymentSummaryDialog::SinglePaymentSummaryDialog(QWidget *parent) : QDialo
     dateEdit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dateEdit->setToolTip(QStringLiteral("Date printed on the Payment Summary"));
 
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    cancel->setAutoDefault(false);
-    cancel->setToolTip(QStringLiteral("Click to close this dialog without making a Payment Summary"));
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *buttons = new DialogButtonRow(*this);
+    QPushButton *ok = buttons->addOk();
     ok->setObjectName(QStringLiteral("ok"));
-    ok->setDefault(true);
     ok->setToolTip(QStringLiteral("Click to choose where the Payment Summary is saved"));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    buttons->addWidget(ok);
+    QPushButton *cancel =
+        buttons->addCancel(QStringLiteral("Click to close this dialog without making a Payment Summary"));
+    cancel->setObjectName(QStringLiteral("cancel"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(normally);
     layout->addWidget(single);
-    layout->addWidget(new QLabel(QStringLiteral("Date to be printed on this Payment Summary:"), this));
+    auto *dateLabel = new QLabel(QStringLiteral("Date to be printed on this Payment Summary:"), this);
+    dateLabel->setBuddy(dateEdit);
+    dateEdit->setAccessibleName(QStringLiteral("Date to be printed on this Payment Summary"));
+    layout->addWidget(dateLabel);
     layout->addWidget(dateEdit, 0, Qt::AlignLeft);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
 }
 
 QDate SinglePaymentSummaryDialog::date() const

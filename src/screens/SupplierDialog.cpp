@@ -3,6 +3,7 @@
 #include "DialogButtonRow.h"
 #include "EntryBinding.h"
 #include "EntryForm.h"
+#include "FieldScrollArea.h"
 #include "PayerFields.h"
 #include "common/HeldMessages.h"
 #include "model/Report.h"
@@ -116,11 +117,10 @@ SupplierDialog::SupplierDialog(Report &report, QSettings &store, UserDialogs &di
         QStringLiteral(" Set as Default"),
         QStringLiteral(
             "Click to save the current details as default Supplier Details to re-use in other Reports"));
-    buttons->addStretch();
     buttons->addHelp(helpPage, dialogs, QStringLiteral("Click to view online help"));
-    QPushButton *close = buttons->addButton(
+    QPushButton *close = buttons->addDismissive(
         QStringLiteral("Close"), QStringLiteral("Click to close this screen without saving changes."));
-    QPushButton *update = buttons->addButton(
+    QPushButton *update = buttons->addAffirmative(
         QStringLiteral("Update for this Report"),
         QStringLiteral("Click to update Supplier Details in this report and close this window"));
     buttons->setMainButton(update);
@@ -147,9 +147,8 @@ SupplierDialog::SupplierDialog(Report &report, QSettings &store, UserDialogs &di
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(note);
-    layout->addWidget(entryForm);
+    layout->addWidget(new FieldScrollArea(entryForm, this), 1);
     layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     showTexts(details.shown());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 
 namespace tallyfen {
 
@@ -149,6 +150,15 @@ void ToolbarIcon::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, 
         painter->setOpacity(0.35);
     draw(*painter, kind);
     painter->restore();
+}
+
+QPixmap ToolbarIcon::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state)
+{
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+    return picture;
 }
 
 } // namespace tallyfen

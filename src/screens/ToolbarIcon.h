@@ -18,6 +18,9 @@ public:
 
     explicit ToolbarIcon(Kind kind) : kind(kind) {}
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override;
+    // A transparent picture of the drawing; QIconEngine's own leaves the pixels around it as
+    // whatever the memory held.
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
     QIconEngine *clone() const override { return new ToolbarIcon(kind); }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "DialogButtonRow.h"
 #include "ScreenHelp.h"
+#include "ReadOnlyLook.h"
 #include "empdupe/ReportTotals.h"
 
 #include <QGridLayout>
@@ -35,7 +36,9 @@ TotalsDialog::TotalsDialog(const Report &report, QWidget *parent) : QDialog(pare
     };
     auto value = [&](int row, int column, const QString &rowName, const QString &columnName, qint64 number) {
         auto *box = new QLineEdit(QString::number(number), this);
-        box->setReadOnly(true);
+        makeReadOnly(*box);
+        // Figures line up by their last digit, as in a ledger.
+        box->setAlignment(Qt::AlignRight);
         box->setObjectName(rowName + QLatin1Char('.') + columnName);
         box->setAccessibleName(rowName + QLatin1Char(' ') + columnName);
         box->setMinimumWidth(box->fontMetrics().averageCharWidth() * 13);
@@ -80,11 +83,12 @@ TotalsDialog::TotalsDialog(const Report &report, QWidget *parent) : QDialog(pare
     value(row, 1, QStringLiteral("Total"), QStringLiteral("Tax"), totals.totalTax());
 
     auto *buttons = new DialogButtonRow(*this);
-    buttons->addStretch();
     QPushButton *close =
-        buttons->addButton(QStringLiteral("Close"), QStringLiteral("Click to close this dialog"));
+        buttons->addDismissive(QStringLiteral("Close"), QStringLiteral("Click to close this dialog"));
     close->setObjectName(QStringLiteral("close"));
     buttons->setMainButton(close);
+    // The boxes only show figures: the window opens on its one button.
+    close->setFocus();
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);

@@ -1,6 +1,8 @@
 #include "YearDialog.h"
 
 #include "ScreenHelp.h"
+#include "WindowSize.h"
+
 #include "app/YearChoice.h"
 #include "model/Report.h"
 
@@ -16,6 +18,7 @@ YearDialog::YearDialog(Report &report, UserDialogs &dialogs, const QString &help
     : QDialog(parent), report(report), dialogs(dialogs), years(new QComboBox(this))
 {
     setWindowTitle(QStringLiteral("Tallyfen - Choose Year"));
+    makeRoomForTitle(*this);
     years->addItems(reportYearChoices());
     const YearChoiceStart start = yearChoiceStart(report);
     years->setCurrentIndex(years->findText(start.year));
@@ -34,7 +37,10 @@ YearDialog::YearDialog(Report &report, UserDialogs &dialogs, const QString &help
     connectHelp(help, helpPage, this->dialogs);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Select a Year ended 30 June for this File"), this));
+    auto *prompt = new QLabel(QStringLiteral("Select a Year ended 30 June for this File"), this);
+    prompt->setBuddy(years);
+    years->setAccessibleName(QStringLiteral("Year ended 30 June"));
+    layout->addWidget(prompt);
     layout->addWidget(years);
     layout->addWidget(buttons);
 }

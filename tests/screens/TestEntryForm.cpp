@@ -12,10 +12,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -122,6 +125,7 @@ private Q_SLOTS:
     void markersShowWhatFailed();
     void groupMarker();
     void buttonRowKeys();
+    void buttonRowFollowsTheDesktop();
     void fileReferenceDialog();
 };
 
@@ -308,6 +312,28 @@ void TestEntryForm::markersShowWhatFailed()
     const QPoint markerCentre = surname->mapTo(&form, surname->rect().center());
     QVERIFY(qAbs(inputCentre.y() - markerCentre.y()) < input->height() / 2);
     QVERIFY(markerCentre.x() > inputCentre.x());
+    // Every marker stands at the same distance from its field, whatever the field's width, and
+    // the fields of a group share one left edge.
+    QSet<int> gaps;
+    QMap<QWidget *, QSet<int>> leftEdges;
+    for (const EntryField &field : form.fields()) {
+        if (field.kind == EntryField::Kind::Tick)
+            continue;
+        const QStringList names = field.inputNames();
+        QWidget *last = form.input(names.last());
+        EntryMarker *marker = form.marker(names.first());
+        gaps.insert(marker->mapTo(&form, QPoint(0, 0)).x() -
+                    last->mapTo(&form, QPoint(last->width(), 0)).x());
+        QWidget *first = form.input(names.first());
+        QWidget *group = first->parentWidget();
+        while (!qobject_cast<QGroupBox *>(group) && group->parentWidget() != &form)
+            group = group->parentWidget();
+        if (!field.besidePrevious)
+            leftEdges[group].insert(first->mapTo(&form, QPoint(0, 0)).x());
+    }
+    QCOMPARE(gaps.size(), 1);
+    for (const QSet<int> &edges : leftEdges)
+        QCOMPARE(edges.size(), 1);
 
     // The next round starts clean.
     form.showFindings({{"DobYear", Finding::Severity::Warning, QStringLiteral("Born before 1900")}});
@@ -344,7 +370,6 @@ void TestEntryForm::buttonRowKeys()
     auto *form = new EntryForm(sampleTable, &dialog);
     auto *buttons = new DialogButtonRow(dialog);
     QPushButton *help = buttons->addHelp(QStringLiteral("https://example.invalid/help"), dialogs);
-    buttons->addStretch();
     QPushButton *ok = buttons->addOk();
     QPushButton *cancel = buttons->addCancel();
     auto *layout = new QVBoxLayout(&dialog);
@@ -377,6 +402,47 @@ void TestEntryForm::buttonRowKeys()
     form->input(QStringLiteral("IgnoreWarnings"))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(focusedInput(), help);
+}
+
+// Help and the dialog's own commands on the left; the main and the leaving button on the right,
+// in the order the desktop gives OK and Cancel; Tab walks the row as it is seen.
+void TestEntryForm::buttonRowFollowsTheDesktop()
+{
+    ScriptedDialogs dialogs;
+    QDialog dialog;
+    auto *buttons = new DialogButtonRow(dialog);
+    QPushButton *close = buttons->addDismissive(QStringLiteral("Close"), QString());
+    QPushButton *save = buttons->addAffirmative(QStringLiteral("Save"), QString());
+    QPushButton *load = buttons->addButton(QStringLiteral("Load Default"), QString());
+    QPushButton *help = buttons->addHelp(QStringLiteral("https://example.invalid/help"), dialogs);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(buttons);
+    dialog.resize(600, 80);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    QDialog reference;
+    auto *standard = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &reference);
+    (new QVBoxLayout(&reference))->addWidget(standard);
+    reference.resize(600, 80);
+    reference.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&reference));
+    const bool okFirst =
+        standard->button(QDialogButtonBox::Ok)->x() < standard->button(QDialogButtonBox::Cancel)->x();
+
+    auto x = [&](QWidget *button) { return button->mapTo(&dialog, QPoint(0, 0)).x(); };
+    QVERIFY(x(help) < x(load));
+    QVERIFY(x(load) < std::min(x(save), x(close)));
+    QCOMPARE(x(save) < x(close), okFirst);
+
+    QList<QPushButton *> seen = {help, load, save, close};
+    std::sort(seen.begin(), seen.end(), [&](QPushButton *a, QPushButton *b) { return x(a) < x(b); });
+    QApplication::setActiveWindow(&dialog);
+    seen.first()->setFocus();
+    for (QPushButton *next : seen.mid(1)) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
 }
 
 void TestEntryForm::fileReferenceDialog()

@@ -120,8 +120,12 @@ void TestGenerateFilesDialog::closes()
     GenerateFilesDialog dialog(report, summary, dialogs, QString());
     dialog.show();
     QSignalSpy rejected(&dialog, &QDialog::rejected);
-    QTest::mouseClick(dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close),
-                      Qt::LeftButton);
+    QPushButton *close = nullptr;
+    for (QPushButton *button : dialog.findChildren<QPushButton *>())
+        if (button->text() == QLatin1String("Close"))
+            close = button;
+    QVERIFY(close);
+    QTest::mouseClick(close, Qt::LeftButton);
     QCOMPARE(rejected.count(), 1);
     QVERIFY(!dialog.isVisible());
     QVERIFY(dialogs.shown.isEmpty());

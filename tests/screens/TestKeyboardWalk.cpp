@@ -149,7 +149,9 @@ void TestKeyboardWalk::newUserWithKeysOnly()
             });
             press(Qt::Key_Space);
             backTo(list);
-            // Back on the list, which ticks the Payer just added: Enter selects it.
+            // Back on the list, which ticks the Payer just added: Enter selects it. Help stands
+            // between the list and Add.
+            press(Qt::Key_Tab, Qt::ShiftModifier);
             press(Qt::Key_Tab, Qt::ShiftModifier);
             QCOMPARE(focused(), list->findChild<QTreeWidget *>());
             press(Qt::Key_Return);

@@ -101,7 +101,8 @@ void TestMainView::chooseYear()
     QCOMPARE(w.view.yearBox->text(), QStringLiteral("2012"));
     QVERIFY(!w.view.yearButton->isEnabled());
     QVERIFY(w.document.isModified());
-    QCOMPARE(w.frame.windowTitle(), QStringLiteral("Untitled - Tallyfen"));
+    QCOMPARE(w.frame.windowTitle(), QStringLiteral("Untitled[*] - Tallyfen"));
+    QVERIFY(w.frame.isWindowModified());
 }
 
 void TestMainView::changeYear()
@@ -120,6 +121,8 @@ void TestMainView::changeYear()
 
     whenDialogShows([](QDialog *confirm) {
         QCOMPARE(confirm->windowTitle(), QStringLiteral("Tallyfen - Choose a new Year"));
+        for (const QLabel *text : confirm->findChildren<QLabel *>())
+            QVERIFY2(!text->text().contains(u'\r'), qPrintable(text->text()));
         whenDialogShows([](QDialog *choose) {
             auto *years = choose->findChild<QComboBox *>();
             QVERIFY(years->isEnabled());
@@ -148,6 +151,26 @@ void TestMainView::changeYear()
     QVERIFY(w.report.ReportYear.isEmpty());
     QCOMPARE(w.report.CheckedCount(), 0);
     QVERIFY(w.view.yearButton->isEnabled());
+}
+
+// OK changes every payee: a hasty Enter must not.
+void TestMainView::changeYearEnterCancels()
+{
+    Window w;
+    w.report.Payer[PayerName] = QStringLiteral("Acme");
+    w.report.ReportYear = QStringLiteral("2022");
+    w.report.ReportYearNumber = 2022;
+    w.frame.refresh();
+    whenDialogShows([](QDialog *confirm) {
+        auto *cancel = confirm->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel);
+        QVERIFY(cancel->isDefault());
+        QCOMPARE(confirm->focusWidget(), cancel);
+        QTest::keyClick(confirm->focusWidget(), Qt::Key_Return);
+        QCOMPARE(confirm->result(), int(QDialog::Rejected));
+    });
+    QTest::mouseClick(w.view.changeYearButton, Qt::LeftButton);
+    QCOMPARE(w.report.ReportYear, QStringLiteral("2022"));
+    QVERIFY(!w.document.isModified());
 }
 
 void TestMainView::fileReference()
@@ -293,6 +316,38 @@ void TestMainView::screenReaderNames()
     const QString description = said(picture, QAccessible::Description);
     QVERIFY2(description.startsWith(QLatin1String("1. Payer: ")), qPrintable(description));
     QVERIFY(description.contains(QLatin1String("7. Generate Files: ")));
+}
+
+void TestMainView::tabReadsTheViewInOrder()
+{
+    Window w;
+    w.report.Payer[PayerName] = QStringLiteral("Acme");
+    w.report.ReportYear = QStringLiteral("2022");
+    w.frame.refresh();
+    QApplication::setActiveWindow(&w.frame);
+    QVERIFY(QTest::qWaitForWindowActive(&w.frame));
+    // Every stop lies below or to the right of the one before, until the walk is back at the top.
+    w.view.payerButton->setFocus();
+    QWidget *previous = w.view.payerButton;
+    QList<QWidget *> seen{previous};
+    for (int step = 0; step < 20; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *now = QApplication::focusWidget();
+        if (now == w.view.payerButton || !w.view.isAncestorOf(now))
+            break;
+        const QPoint before = previous->mapTo(&w.view, QPoint(0, previous->height() / 2));
+        const QPoint after = now->mapTo(&w.view, QPoint(0, now->height() / 2));
+        QVERIFY2(after.y() > before.y() ||
+                     (qAbs(after.y() - before.y()) < now->height() && after.x() > before.x()),
+                 qPrintable(now->accessibleName()));
+        seen.append(now);
+        previous = now;
+    }
+    QStringList names;
+    for (QWidget *widget : seen)
+        names.append(widget->accessibleName());
+    QVERIFY2(seen.contains(w.view.outlineButton), qPrintable(names.join(u',')));
+    QVERIFY2(seen.contains(w.view.toBeCheckedBox), qPrintable(names.join(u',')));
 }
 
 TALLYFEN_TEST_MAIN(TestMainView)

@@ -15,11 +15,13 @@ private Q_SLOTS:
     void yearNeedsAPayer();
     void chooseYear();
     void changeYear();
+    void changeYearEnterCancels();
     void fileReference();
     void loadEmpdupeFromTheMainView();
     void loadEmpdupeAsksWhichPayer();
     void stepsFollowTheReport();
     void screenReaderNames();
+    void tabReadsTheViewInOrder();
 
 private:
     std::unique_ptr<tallyfen::TestEnvironment> environment;

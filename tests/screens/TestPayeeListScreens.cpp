@@ -514,6 +514,24 @@ private Q_SLOTS:
         QCOMPARE(box(&list, "checked"), checked == u"Yes" ? QStringLiteral("1") : QStringLiteral("0"));
     }
 
+    // Enter adds on an empty list and edits once there are payees; the list, not the read-only
+    // count, is the first stop.
+    void mainButtonFollowsTheList()
+    {
+        Lists lists{};
+        PayeeListDialog list(lists.document, lists.preferences, lists.sort, lists.dialogs);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QCOMPARE(list.focusWidget(), list.panel()->table());
+        QVERIFY(list.addButton->isDefault());
+        QVERIFY(!list.editButton->isDefault());
+
+        lists.report.Payees.store(payee(1, QStringLiteral("INB"), QStringLiteral("A")));
+        list.panel()->refill();
+        QVERIFY(list.editButton->isDefault());
+        QVERIFY(!list.addButton->isDefault());
+    }
+
     void totalsOfAMixedReport()
     {
         Payee inb = payee(1, QStringLiteral("INB"), QStringLiteral("A"));
@@ -541,8 +559,13 @@ private Q_SLOTS:
                 {"ETP.Count", "1"}, {"ETP.Taxable", "3000"}, {"ETP.Tax Free", "400"},
                 {"ETP.Tax", "600"}, {"BUS.Count", "1"},      {"BUS.Gross or Attrib", "800"},
                 {"BUS.Tax", "160"}, {"BUS.RESC", "11"},      {"Total.Tax", "960"}};
-            for (const auto &[name, value] : expected)
+            for (const auto &[name, value] : expected) {
                 QCOMPARE(box(totals, name), QString::fromLatin1(value));
+                const auto *shown = totals->findChild<QLineEdit *>(QLatin1String(name));
+                QVERIFY(shown->isReadOnly());
+                QVERIFY(shown->alignment() & Qt::AlignRight);
+            }
+            QCOMPARE(totals->focusWidget()->objectName(), QStringLiteral("close"));
             totals->reject();
         });
         QTest::mouseClick(list.totalsButton, Qt::LeftButton);

@@ -3,16 +3,19 @@
 #include "app/Preferences.h"
 #include "checks/CheckAll.h"
 #include "model/Report.h"
+#include "screens/EntryBinding.h"
 #include "screens/PayeeScreens.h"
 #include "support/SamplePayees.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 #include "support/TestMain.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTimer>
 
@@ -21,6 +24,8 @@
 namespace tallyfen {
 
 namespace {
+
+using Answer = UserDialogs::Answer;
 
 const QString corrections = QStringLiteral("Please correct all highlighted entries and press Save again.");
 const QString ensure = QStringLiteral("\n\nEnsure the figures are correct.");
@@ -106,11 +111,16 @@ private Q_SLOTS:
     void storedRecordOfEachType();
     void acceptedWarningsSaveAndPassCheckAll();
     void storedPayeeOpensWithItsWarningsAccepted();
-    void closeAndEscLeaveTheReport();
+    void closeAsksBeforeDroppingTypedChanges_data();
+    void closeAsksBeforeDroppingTypedChanges();
     void enterSaves();
     void inbScreenOffersItsLists();
     void allZeroFillsTheNilGroup();
     void busPaymentTypeChoosesTheIdentifier();
+    void codeListsShowTheirMeanings_data();
+    void codeListsShowTheirMeanings();
+    void newPayeeStartsWithTheReportYear_data();
+    void newPayeeStartsWithTheReportYear();
     void entryPoints();
 
 private:
@@ -396,29 +406,56 @@ void TestPayeeScreens::storedPayeeOpensWithItsWarningsAccepted()
     QCOMPARE(report.HighestPayeeID(), 90);
 }
 
-void TestPayeeScreens::closeAndEscLeaveTheReport()
+void TestPayeeScreens::closeAsksBeforeDroppingTypedChanges_data()
 {
+    QTest::addColumn<bool>("esc");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("answer"); // -1: nothing asked
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QString>("stored");
+    for (const bool esc : {false, true}) {
+        const char *key = esc ? "Esc" : "Close";
+        QTest::addRow("%s, nothing typed", key) << esc << QString() << -1 << true << "Smith";
+        QTest::addRow("%s, typed back as it was", key) << esc << "Smith" << -1 << true << "Smith";
+        QTest::addRow("%s, Discard", key) << esc << "Jones" << int(Answer::No) << true << "Smith";
+        QTest::addRow("%s, Cancel", key) << esc << "Jones" << int(Answer::Cancel) << false << "Smith";
+        QTest::addRow("%s, Save", key) << esc << "Jones" << int(Answer::Yes) << true << "Jones";
+    }
+}
+
+// Close and Esc never drop typed changes silently, and never store them without the rules.
+void TestPayeeScreens::closeAsksBeforeDroppingTypedChanges()
+{
+    QFETCH(bool, esc);
+    QFETCH(QString, typed);
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    QFETCH(QString, stored);
     Report report;
     report.ReportYearNumber = 2024;
     Payee payee = sampleBus(2024);
+    payee.Surname = QStringLiteral("Smith");
     report.storePayee(payee);
-    const Report before = report;
-    for (const bool esc : {false, true}) {
-        PayeeEditing editing(report, payee);
-        ScriptedDialogs dialogs;
-        const auto screen = makePayeeScreen(editing, *preferences, dialogs);
-        screen->show();
-        const PayeeScreenDriver driver(*screen);
-        driver.type(QStringLiteral("Surname"), QStringLiteral("Jones"));
-        if (esc)
-            QTest::keyClick(driver.textBox(QStringLiteral("Surname")), Qt::Key_Escape);
-        else
-            driver.click(QStringLiteral("Close"));
-        QVERIFY(!screen->isVisible());
-        QCOMPARE(screen->result(), int(QDialog::Rejected));
-        QVERIFY(dialogs.shown.isEmpty());
-        QVERIFY(report == before);
-    }
+    PayeeEditing editing(report, payee);
+    ScriptedDialogs dialogs;
+    if (answer >= 0)
+        dialogs.answer(Answer(answer));
+    const auto screen = makePayeeScreen(editing, *preferences, dialogs);
+    screen->show();
+    const PayeeScreenDriver driver(*screen);
+    if (!typed.isEmpty())
+        driver.type(QStringLiteral("Surname"), typed);
+    if (esc)
+        QTest::keyClick(driver.textBox(QStringLiteral("Surname")), Qt::Key_Escape);
+    else
+        driver.click(QStringLiteral("Close"));
+    QCOMPARE(dialogs.questions(),
+             answer >= 0 ? QStringList{PayeeEditing::unsavedChangesQuestion} : QStringList());
+    QVERIFY(dialogs.scriptUsed());
+    QCOMPARE(screen->isVisible(), !closes);
+    QCOMPARE(report.Payees.find(payee.PayeeID)->Surname, stored);
+    if (!closes)
+        QCOMPARE(driver.textBox(QStringLiteral("Surname"))->text(), typed);
 }
 
 void TestPayeeScreens::enterSaves()
@@ -549,6 +586,80 @@ void TestPayeeScreens::busPaymentTypeChoosesTheIdentifier()
     // Typed as well as chosen.
     driver.type(QStringLiteral("BusPaymentType"), QStringLiteral("Voluntary Agreement"));
     QVERIFY(abn->isEnabled() && !tfn->isEnabled());
+}
+
+void TestPayeeScreens::newPayeeStartsWithTheReportYear_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QStringList>("shown");
+    const QStringList wholeYear = {"StartDay=01", "StartMonth=07", "StartYear=2023",
+                                   "EndDay=30",   "EndMonth=06",   "EndYear=2024"};
+    QTest::newRow("INB") << "INB"
+                         << QStringList{"IncomeType=Salary or Wages", "OriginalAmended=O"} + wholeYear;
+    QTest::newRow("BUS") << "BUS" << QStringList{"BusPaymentType=", "OriginalAmended=O"} + wholeYear;
+    QTest::newRow("ETP") << "ETP"
+                         << QStringList{"EtpPaymentType=", "OriginalAmended=O",
+                                        "PaymentDay=", "PaymentYear="};
+}
+
+// A new payee is preset with what nearly every payee has; nothing a user must decide is guessed.
+void TestPayeeScreens::newPayeeStartsWithTheReportYear()
+{
+    QFETCH(QString, type);
+    QFETCH(QStringList, shown);
+    Report report;
+    report.ReportYearNumber = 2024;
+    PayeeEditing editing(report, type, QStringLiteral("Manually Added"));
+    ScriptedDialogs dialogs;
+    const auto screen = makePayeeScreen(editing, *preferences, dialogs);
+    screen->show();
+    for (const QString &pair : shown) {
+        const QString name = pair.section(u'=', 0, 0);
+        auto *combo = qobject_cast<QComboBox *>(screen->form().input(name));
+        QVERIFY2(combo, qPrintable(name));
+        QCOMPARE(combo->currentText(), pair.section(u'=', 1));
+    }
+    QVERIFY(qobject_cast<QLineEdit *>(screen->form().input(QStringLiteral("Surname")))->text().isEmpty());
+    // Nothing typed yet: Close asks nothing.
+    PayeeScreenDriver(*screen).click(QStringLiteral("Close"));
+    QVERIFY(!screen->isVisible());
+    QVERIFY(dialogs.shown.isEmpty());
+}
+
+void TestPayeeScreens::codeListsShowTheirMeanings_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("listed");
+    QTest::newRow("ETP payment type") << "ETP" << "EtpPaymentType" << 6 << "N"
+                                      << "N   Death benefit - to a non-dependant";
+    QTest::newRow("Lump Sum A type") << "INB" << "LumpSumAType" << 1 << "R"
+                                     << "R   Genuine redundancy, invalidity or early retirement scheme";
+    QTest::newRow("Original/Amended") << "BUS" << "OriginalAmended" << 1 << "A" << "A   Amended payment summary";
+    QTest::newRow("FBT exemption") << "INB" << "FbtExempt" << 0 << "-" << "-   No reportable fringe benefits";
+}
+
+// The list names each code's meaning; the box and the stored record keep the code.
+void TestPayeeScreens::codeListsShowTheirMeanings()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, field);
+    QFETCH(int, index);
+    QFETCH(QString, code);
+    QFETCH(QString, listed);
+    Report report;
+    report.ReportYearNumber = 2024;
+    PayeeEditing editing(report, type, QStringLiteral("Manually Added"));
+    ScriptedDialogs dialogs;
+    const auto screen = makePayeeScreen(editing, *preferences, dialogs);
+    auto *combo = qobject_cast<QComboBox *>(screen->form().input(field));
+    QCOMPARE(combo->itemData(index, Qt::AccessibleTextRole).toString(), listed);
+    combo->setCurrentIndex(index);
+    QCOMPARE(combo->currentText(), code);
+    QCOMPARE(EntryBinding(screen->form()).gather().value(field), code);
+    QVERIFY(combo->view()->minimumWidth() > combo->fontMetrics().horizontalAdvance(listed));
 }
 
 // The two ways the payee lists open a screen.

@@ -163,6 +163,7 @@ private Q_SLOTS:
     void editKeepsTheKey();
     void changesNeedWriteAccess();
     void oneEntryIsTickedAndSelectedWithEnter();
+    void listKeepsItsWidthWhenRefilled();
     void spaceTicksTheCurrentRow();
     void oneTickOnly_data();
     void oneTickOnly();
@@ -368,6 +369,23 @@ void TestPayerScreens::oneEntryIsTickedAndSelectedWithEnter()
     QVERIFY(f.dialogs.shown.isEmpty());
 }
 
+void TestPayerScreens::listKeepsItsWidthWhenRefilled()
+{
+    Fixture f;
+    f.addEntry(QStringLiteral("ACME PTY LTD"), QStringLiteral("51824753556"), QStringLiteral("001"));
+    PayerListDialog screen(*f.maintenance, f.report, f.dialogs, helpPage);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    const int width = screen.width();
+    for (int refill = 0; refill < 3; ++refill) {
+        // An Import closed without a file refills the list, as Add and Edit do.
+        f.dialogs.chooseFile(QString());
+        QTest::mouseClick(button(screen, QStringLiteral("Import")), Qt::LeftButton);
+        QApplication::processEvents();
+        QCOMPARE(screen.width(), width);
+    }
+}
+
 void TestPayerScreens::spaceTicksTheCurrentRow()
 {
     Fixture f;
@@ -436,6 +454,18 @@ void TestPayerScreens::payerScreenClose()
         QVERIFY(f.dialogs.shown.isEmpty());
     }
 
+    {
+        // A Payer set elsewhere, never updated here: unchanged on this screen, nothing to ask.
+        Report elsewhere;
+        PayerMaintenance maintenance(f.list, *f.preferences, elsewhere);
+        maintenance.selectForReport(QStringLiteral("51824753556001"));
+        PayerDialog screen(maintenance, elsewhere, f.dialogs, helpPage);
+        screen.show();
+        QTest::keyClick(&screen, Qt::Key_Escape);
+        QVERIFY(!screen.isVisible());
+        QVERIFY(f.dialogs.shown.isEmpty());
+    }
+
     // A Payer chosen but not updated: Close asks; Cancel stays, Yes takes the snapshot.
     PayerDialog screen(*f.maintenance, f.report, f.dialogs, helpPage);
     QCOMPARE(screen.windowTitle(), QStringLiteral("Payer Details for this Report"));
@@ -444,7 +474,12 @@ void TestPayerScreens::payerScreenClose()
     QTest::mouseClick(button(screen, QStringLiteral("Select from Payer List")), Qt::LeftButton);
     QCOMPARE(qobject_cast<QLineEdit *>(screen.form().input(QStringLiteral("PayerABN")))->text(),
              QStringLiteral("51 824 753 556"));
-    QVERIFY(qobject_cast<QLineEdit *>(screen.form().input(QStringLiteral("PayerName")))->isReadOnly());
+    // Every box of the screen is read-only, and looks it: the window's ground, not a white box.
+    for (const EntryField &field : screen.form().fields()) {
+        const auto *box = qobject_cast<QLineEdit *>(screen.form().input(field.name));
+        QVERIFY2(box && box->isReadOnly(), qPrintable(field.name));
+        QCOMPARE(box->palette().color(QPalette::Base), box->palette().color(QPalette::Window));
+    }
     f.dialogs.answer(Answer::Cancel).answer(Answer::Yes);
     QTest::keyClick(&screen, Qt::Key_Escape);
     QVERIFY(screen.isVisible());

@@ -7,6 +7,7 @@
 #include "support/TestEnvironment.h"
 
 #include "support/TestMain.h"
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -14,7 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,6 +66,8 @@ private Q_SLOTS:
     void adviceNameCancel();
     void batchCancelledHalfway();
     void progressDialogCancel();
+    void progressClosesBeforeTheMessage();
+    void inputsAreNamedByWhatTheyAreFor();
     void batchRunFromTheDialog();
     void genSinglePay();
 
@@ -197,16 +202,96 @@ void TestPaymentSummaryScreens::progressDialogCancel()
 {
     QWidget window;
     window.show();
-    QtProgress progress(QStringLiteral("Working..."), &window);
+    ScriptedDialogs dialogs;
+    QtProgress progress(QStringLiteral("Working..."), dialogs, &window);
     QVERIFY(!progress.dialog());
     QVERIFY(progress.advance(0, 10));
     QVERIFY(progress.dialog());
+    QCOMPARE(progress.dialog()->findChild<QProgressBar *>()->accessibleName(), QStringLiteral("Working..."));
     QTest::qWait(60);
     QVERIFY(progress.advance(5, 10));
     QCOMPARE(progress.dialog()->value(), 500);
     QTest::mouseClick(progress.dialog()->findChild<QPushButton *>(), Qt::LeftButton);
     QTest::qWait(60);
     QVERIFY(!progress.advance(6, 10));
+}
+
+// The count at the end of a run is never hidden under the progress dialog, nor answered by its
+// Cancel.
+void TestPaymentSummaryScreens::progressClosesBeforeTheMessage()
+{
+    struct RecordingProgressShown : ScriptedDialogs
+    {
+        QStringList shownOverProgress;
+        void showMessage(const QString &text, Icon icon) override
+        {
+            for (QWidget *window : QApplication::topLevelWidgets())
+                if (qobject_cast<QProgressDialog *>(window) && window->isVisible())
+                    shownOverProgress.append(text);
+            ScriptedDialogs::showMessage(text, icon);
+        }
+    };
+    // Shows the dialog at once, as a long run does after a second.
+    struct ShownAtOnce : Progress
+    {
+        QtProgress &progress;
+        explicit ShownAtOnce(QtProgress &progress) : progress(progress) {}
+        bool advance(qint64 done, qint64 total) override
+        {
+            const bool goOn = progress.advance(done, total);
+            progress.dialog()->show();
+            return goOn;
+        }
+    };
+    QTemporaryDir dir;
+    Report report;
+    report.ReportYear = "2022";
+    report.ReportYearNumber = 2022;
+    for (qint32 id = 1; id <= 3; ++id) {
+        Payee payee;
+        payee.PayeeID = id;
+        payee.PayeeType = "BUS";
+        payee.OriginalAmended = "O";
+        payee.FirstName = "Jo";
+        payee.Surname = QStringLiteral("Citizen%1").arg(id);
+        report.storePayee(payee);
+    }
+    QWidget window;
+    window.show();
+    RecordingProgressShown dialogs;
+    dialogs.chooseFolder(dir.path());
+    QtProgress progress(QStringLiteral("Making Payment Summaries..."), dialogs, &window);
+    ShownAtOnce shown(progress);
+    whenShown([](QWidget *dialog) { click(dialog, "selectFolder"); });
+    PaymentSummaries run(report, {}, progress.messages());
+    QCOMPARE(run.generateAll([] { return PaymentSummariesDialog::ask(nullptr, {}); }, &shown), Outcome::Done);
+    QCOMPARE(dialogs.messages(), QStringList{"3 Payment Summaries Generated"});
+    QCOMPARE(dialogs.shownOverProgress, QStringList());
+    QVERIFY(!progress.dialog());
+}
+
+// A screen reader names each input by what it is for, never by the value it shows.
+void TestPaymentSummaryScreens::inputsAreNamedByWhatTheyAreFor()
+{
+    PaymentSummariesDialog batch;
+    SinglePaymentSummaryDialog single;
+    for (QDialog *dialog : {static_cast<QDialog *>(&batch), static_cast<QDialog *>(&single)}) {
+        QStringList names;
+        for (QWidget *input : dialog->findChildren<QWidget *>()) {
+            if (!qobject_cast<QComboBox *>(input) && !qobject_cast<QDateEdit *>(input) &&
+                !(qobject_cast<QLineEdit *>(input) && !qobject_cast<QAbstractSpinBox *>(input->parentWidget()) &&
+                  !qobject_cast<QComboBox *>(input->parentWidget())))
+                continue;
+            // Qt on Linux names a list by its value and its label through a relation; the name
+            // set here is what other platforms read.
+            const QString name = input->accessibleName();
+            QVERIFY2(!name.trimmed().isEmpty(), qPrintable(input->objectName()));
+            QVERIFY2(name != QAccessible::queryAccessibleInterface(input)->text(QAccessible::Value),
+                     qPrintable(name));
+            names.append(name);
+        }
+        QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), names.size());
+    }
 }
 
 void TestPaymentSummaryScreens::genSinglePay()

@@ -4,6 +4,7 @@
 #include "app/Preferences.h"
 #include "app/RecentFiles.h"
 #include "app/ReportDocument.h"
+#include "app/UpdateCheck.h"
 #include "model/Report.h"
 #include "screens/AboutDialog.h"
 #include "screens/HowToUseDialog.h"
@@ -12,6 +13,8 @@
 #include "screens/NameListDialog.h"
 #include "screens/PreferencesDialog.h"
 #include "screens/QtDialogs.h"
+#include "screens/ToolbarIcon.h"
+#include "support/LocalHttpServer.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestEnvironment.h"
 
@@ -22,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QSet>
 #include <QSettings>
@@ -51,7 +55,7 @@ void TestScreens::fileMenuCommands()
     ScriptedDialogs dialogs;
     MainWindow frame(document, preferences, dialogs, nullptr);
     frame.show();
-    QCOMPARE(frame.windowTitle(), QStringLiteral("Untitled - Tallyfen"));
+    QCOMPARE(frame.windowTitle(), QStringLiteral("Untitled[*] - Tallyfen"));
     QStringList texts;
     for (QAction *action : frame.menuBar()->actions().first()->menu()->actions())
         if (!action->isSeparator() && action->isVisible())
@@ -80,7 +84,7 @@ void TestScreens::saveAsRetitlesAndListsRecentFile()
     dialogs.chooseFile(path);
     QTest::keySequence(&frame, QKeySequence::Save);
     QVERIFY(dialogs.scriptUsed());
-    QCOMPARE(frame.windowTitle(), QStringLiteral("acme.tlyf - Tallyfen"));
+    QCOMPARE(frame.windowTitle(), QStringLiteral("acme.tlyf[*] - Tallyfen"));
     QAction *first = command(frame, QStringLiteral("&1 %1").arg(path));
     QVERIFY(first);
     QVERIFY(first->isVisible());
@@ -89,7 +93,7 @@ void TestScreens::saveAsRetitlesAndListsRecentFile()
     document.newReport(dialogs);
     frame.refresh();
     first->trigger();
-    QCOMPARE(frame.windowTitle(), QStringLiteral("acme.tlyf - Tallyfen"));
+    QCOMPARE(frame.windowTitle(), QStringLiteral("acme.tlyf[*] - Tallyfen"));
 }
 
 void TestScreens::newAsksBeforeDroppingChanges()
@@ -105,6 +109,8 @@ void TestScreens::newAsksBeforeDroppingChanges()
     QVERIFY(QTest::qWaitForWindowActive(&frame));
     report.Payer[PayerName] = QStringLiteral("Acme");
     document.setModified();
+    frame.refresh();
+    QVERIFY(frame.isWindowModified());
     dialogs.answer(UserDialogs::Answer::Cancel);
     QTest::keySequence(&frame, QKeySequence::New);
     QCOMPARE(dialogs.questions(),
@@ -115,7 +121,8 @@ void TestScreens::newAsksBeforeDroppingChanges()
     dialogs.answer(UserDialogs::Answer::No);
     command(frame, "&New")->trigger();
     QVERIFY(report.Payer[PayerName].isEmpty());
-    QCOMPARE(frame.windowTitle(), QStringLiteral("Untitled - Tallyfen"));
+    QCOMPARE(frame.windowTitle(), QStringLiteral("Untitled[*] - Tallyfen"));
+    QVERIFY(!frame.isWindowModified());
 }
 
 void TestScreens::closeCancelledKeepsWindow()
@@ -128,6 +135,8 @@ void TestScreens::closeCancelledKeepsWindow()
     MainWindow frame(document, preferences, dialogs, nullptr);
     frame.show();
     document.setModified();
+    frame.refresh();
+    QVERIFY(frame.isWindowModified());
     dialogs.answer(UserDialogs::Answer::Cancel);
     QVERIFY(!frame.close());
     QVERIFY(frame.isVisible());
@@ -156,15 +165,30 @@ void TestScreens::nameFilters()
 void TestScreens::messageBoxesShowPlainText_data()
 {
     QTest::addColumn<bool>("question");
-    QTest::newRow("message") << false;
-    QTest::newRow("question") << true;
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("pressed");
+    QTest::addColumn<int>("answer");
+    using Buttons = UserDialogs::Buttons;
+    using Answer = UserDialogs::Answer;
+    QTest::newRow("message") << false << 0 << int(QMessageBox::Ok) << 0;
+    QTest::newRow("Yes/No") << true << int(Buttons::YesNo) << int(QMessageBox::No) << int(Answer::No);
+    QTest::newRow("Save") << true << int(Buttons::SaveDiscardCancel) << int(QMessageBox::Save)
+                          << int(Answer::Yes);
+    QTest::newRow("Discard") << true << int(Buttons::SaveDiscardCancel) << int(QMessageBox::Discard)
+                             << int(Answer::No);
+    QTest::newRow("Cancel") << true << int(Buttons::SaveDiscardCancel) << int(QMessageBox::Cancel)
+                            << int(Answer::Cancel);
 }
 
-// A payee named "<b>x</b>" or a line holding an <img> tag is shown as it was typed.
+// A payee named "<b>x</b>" or a line holding an <img> tag is shown as it was typed, and the
+// Windows line ends of the messages as plain line ends.
 void TestScreens::messageBoxesShowPlainText()
 {
     QFETCH(bool, question);
-    const QString text = QStringLiteral("Payee <b>x</b> <img src=\"a.png\"> & co");
+    QFETCH(int, buttons);
+    QFETCH(int, pressed);
+    QFETCH(int, answer);
+    const QString text = QStringLiteral("Payee <b>x</b> <img src=\"a.png\"> & co\r\n\r\nDo you?");
     Qt::TextFormat format = Qt::AutoText;
     QString shown;
     QTimer::singleShot(0, [&] {
@@ -173,15 +197,18 @@ void TestScreens::messageBoxesShowPlainText()
         format = box->textFormat();
         if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
             shown = label->text();
-        box->done(QMessageBox::No);
+        QVERIFY(box->button(QMessageBox::StandardButton(pressed)));
+        box->button(QMessageBox::StandardButton(pressed))->click();
     });
     QtDialogs dialogs;
     if (question)
-        dialogs.askQuestion(text, UserDialogs::Buttons::YesNo, UserDialogs::Icon::Information);
+        QCOMPARE(
+            int(dialogs.askQuestion(text, UserDialogs::Buttons(buttons), UserDialogs::Icon::Information)),
+            answer);
     else
         dialogs.showMessage(text, UserDialogs::Icon::Exclamation);
     QCOMPARE(format, Qt::PlainText);
-    QCOMPARE(shown, text);
+    QCOMPARE(shown, QStringLiteral("Payee <b>x</b> <img src=\"a.png\"> & co\n\nDo you?"));
 }
 
 // Qt's desktop platforms add the display name, when one is set, to every caption that does not
@@ -268,6 +295,71 @@ void TestScreens::toolbarAndFit()
     const int statusTop = frame.statusBar()->geometry().top();
     QVERIFY2(statusTop - buttonsEnd < 3 * lastRow->height() / 2,
              qPrintable(QStringLiteral("%1 pixels of empty space").arg(statusTop - buttonsEnd)));
+}
+
+// A first start without a network: the update check's failure first, then, once it is
+// answered, the offer of the Preferences screen, never one box over the other.
+void TestScreens::startUpShowsOneBoxAtATime()
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("User Preferences/Set"), QStringLiteral("0"));
+    settings.setValue(QStringLiteral("User Preferences/Check Updates"), QStringLiteral("2"));
+    settings.setValue(QStringLiteral("User Preferences/Update Server"), LocalHttpServer::closedAddress());
+    Preferences preferences(settings);
+    Report report;
+    ReportDocument document(report);
+    ScriptedDialogs dialogs;
+    dialogs.answer(UserDialogs::Answer::No);
+    MainWindow frame(document, preferences, dialogs, nullptr);
+    frame.show();
+    frame.startUpChecks();
+    QTRY_COMPARE(dialogs.shown.size(), 2);
+    QCOMPARE(dialogs.shown.at(0).kind, ScriptedDialogs::Shown::Message);
+    QVERIFY(dialogs.shown.at(0).text.startsWith(QStringLiteral("Unable to check for updates")));
+    QCOMPARE(dialogs.shown.at(1).kind, ScriptedDialogs::Shown::Question);
+    QVERIFY(
+        dialogs.shown.at(1).text.endsWith(QStringLiteral("Do you want to open the Preferences screen now?")));
+    QCOMPARE(frame.updateCheck().running(), 0);
+    settings.remove(QStringLiteral("Update Server"));
+}
+
+void TestScreens::toolbarPicturesAreCleanAroundTheDrawing_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("size");
+    const char *names[] = {"New", "Open", "Save", "Cut", "Copy", "Paste", "Print", "About"};
+    for (int kind = 0; kind < 8; ++kind)
+        for (int size : {16, 24, 32})
+            QTest::addRow("%s %d", names[kind], size) << kind << size;
+}
+
+// The picture of each size is the drawing on a clear ground, whatever memory it was made in: the
+// memory is first filled with another colour and handed back.
+void TestScreens::toolbarPicturesAreCleanAroundTheDrawing()
+{
+    QFETCH(int, kind);
+    QFETCH(int, size);
+    for (int i = 0; i < 8; ++i) {
+        QImage litter(size, size, QImage::Format_ARGB32_Premultiplied);
+        litter.fill(QColor(10, 200, 30));
+        QPixmap used(size, size);
+        used.fill(Qt::magenta);
+    }
+    const QIcon icon(new ToolbarIcon(ToolbarIcon::Kind(kind)));
+    const QImage picture =
+        icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(picture.size(), QSize(size, size));
+
+    QImage expected(size, size, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    {
+        QPainter painter(&expected);
+        ToolbarIcon(ToolbarIcon::Kind(kind)).paint(&painter, expected.rect(), QIcon::Normal, QIcon::Off);
+    }
+    QCOMPARE(picture, expected);
+    // Every drawing leaves its corners empty.
+    for (const QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1)})
+        QCOMPARE(qAlpha(picture.pixel(corner)), 0);
 }
 
 TALLYFEN_TEST_MAIN(TestScreens)

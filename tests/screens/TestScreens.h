@@ -28,6 +28,9 @@ private Q_SLOTS:
     void captionsNameTheProgramOnce();
     void toolsCommandStartsInTheEmpdupeFolder();
     void toolbarAndFit();
+    void startUpShowsOneBoxAtATime();
+    void toolbarPicturesAreCleanAroundTheDrawing_data();
+    void toolbarPicturesAreCleanAroundTheDrawing();
 
 private:
     static QAction *command(tallyfen::MainWindow &frame, const QString &text);
