@@ -71,7 +71,8 @@ void Preferences::makeDefaultDataFolder()
         return;
     const QString documents = documentsFolder();
     QDir().mkpath(documents);
-    if (QDir().mkdir(dataFolder))
+    // Another run may make it at the same moment; that is as good as making it here.
+    if (QDir().mkdir(dataFolder) || QFileInfo(dataFolder).isDir())
         return;
     for (QString &folder : folders)
         if (folder == dataFolder)
