@@ -34,11 +34,6 @@ bool passCheckAll(const Findings &findings, const QString &ignoreWarnings)
 
 } // namespace
 
-bool PayeeCheck::passesCheckAll() const
-{
-    return passCheckAll(findings, tidied.IgnoreWarnings);
-}
-
 namespace {
 
 using Severity = Finding::Severity;
@@ -585,11 +580,6 @@ PayeeCheck runOnCopy(RuleSet rules, const PayeeEntry &entry, const CheckContext 
 PayeeCheck checkInbPayee(const PayeeEntry &entry, const CheckContext &context)
 {
     return runOnCopy(inbRules, entry, context);
-}
-
-PayeeCheck checkEtpPayee(const PayeeEntry &entry, const CheckContext &context)
-{
-    return runOnCopy(etpRules, entry, context);
 }
 
 PayeeCheck checkBusPayee(const PayeeEntry &entry, const CheckContext &context)

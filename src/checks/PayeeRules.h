@@ -41,13 +41,9 @@ struct PayeeCheck
     int errorCount() const;
     // Warnings and 999999 amounts: both are warnings on a screen.
     int warningCount() const;
-    // Check All fails a payee on any error and any 999999 amount, and on a warning unless the
-    // payee's warnings were accepted.
-    bool passesCheckAll() const;
 };
 
 PayeeCheck checkInbPayee(const PayeeEntry &entry, const CheckContext &context);
-PayeeCheck checkEtpPayee(const PayeeEntry &entry, const CheckContext &context);
 PayeeCheck checkBusPayee(const PayeeEntry &entry, const CheckContext &context);
 
 // Runs the rule set of the record's PayeeType; false, with nothing checked, when the type is
