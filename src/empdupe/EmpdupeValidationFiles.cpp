@@ -1,5 +1,6 @@
 #include "EmpdupeValidationFiles.h"
 
+#include "EmpdupeFileFilter.h"
 #include "common/ReadWholeFile.h"
 #include "common/SaveWholeFile.h"
 
@@ -10,8 +11,7 @@ std::optional<ValidatedFile> ValidateEmpdupeFile(UserDialogs &dialogs)
     FileBox box;
     box.title = QStringLiteral("Validate an EMPDUPE file");
     box.defaultExtension = QStringLiteral("*.*");
-    box.filter = QStringLiteral("EMPDUPE Files (*.A01)|*.A01|EMPDUPE Files (*.A02)|*.A02|EMPDUPE Files "
-                                "(*.A03)|*.A03|All Files (*.*)|*.*||");
+    box.filter = empdupeFileFilter();
     box.mustExist = true;
     const QString path = dialogs.openFileName(box);
     if (path.isEmpty())

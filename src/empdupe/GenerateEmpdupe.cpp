@@ -1,5 +1,6 @@
 #include "GenerateEmpdupe.h"
 
+#include "EmpdupeFileFilter.h"
 #include "EmpdupeLayouts.h"
 #include "EmpdupeSummary.h"
 #include "SummaryText.h"
@@ -180,8 +181,7 @@ Outcome GenerateEmpdupe(const Report &report, const QString &savedFilesFolder, E
     FileBox box;
     box.defaultExtension = QStringLiteral("*.A01");
     box.proposedName = QStringLiteral("EMPDUPE");
-    box.filter = QStringLiteral("EMPDUPE Files (*.A01)|*.A01|EMPDUPE Files (*.A02)|*.A02|EMPDUPE Files "
-                                "(*.A03)|*.A03|All Files (*.*)|*.*||");
+    box.filter = empdupeFileFilter();
     box.startFolder = savedFilesFolder;
     box.overwritePrompt = true;
     const QString path = dialogs.saveFileName(box);

@@ -1,5 +1,6 @@
 #include "LoadEmpdupeFile.h"
 
+#include "EmpdupeFileFilter.h"
 #include "EmpdupeRecord.h"
 #include "PayeeRecordReader.h"
 #include "RecordLayouts.h"
@@ -375,8 +376,7 @@ LoadResult LoadEmpdupeFile(Report &report, UserDialogs &dialogs, const PayerChoi
     emptyLoadedValues(report);
     FileBox box;
     box.defaultExtension = QStringLiteral("*.*");
-    box.filter = QStringLiteral("EMPDUPE Files (*.A01)|*.A01|EMPDUPE Files (*.A02)|*.A02|EMPDUPE Files "
-                                "(*.A03)|*.A03|All Files (*.*)|*.*||");
+    box.filter = empdupeFileFilter();
     box.mustExist = true;
     const QString path = dialogs.openFileName(box);
     if (path.isEmpty())

@@ -1,5 +1,6 @@
 #include "RemoveLineBreaks.h"
 
+#include "EmpdupeFileFilter.h"
 #include "common/ReadWholeFile.h"
 #include "common/SaveWholeFile.h"
 
@@ -9,18 +10,10 @@
 
 namespace tallyfen {
 
-namespace {
-
-const QString empdupeFilter =
-    QStringLiteral("EMPDUPE Files (*.A01)|*.A01|EMPDUPE Files (*.A02)|*.A02|EMPDUPE "
-                   "Files (*.A03)|*.A03|All Files (*.*)|*.*||");
-
-} // namespace
-
 Outcome RemoveLineBreaks(UserDialogs &dialogs, const QString &startFolder)
 {
     FileBox openBox;
-    openBox.filter = empdupeFilter;
+    openBox.filter = empdupeFileFilter();
     openBox.startFolder = startFolder;
     openBox.mustExist = true;
     const QString inputPath = dialogs.openFileName(openBox);
@@ -28,7 +21,7 @@ Outcome RemoveLineBreaks(UserDialogs &dialogs, const QString &startFolder)
         return Outcome::Cancelled;
     FileBox saveBox;
     saveBox.defaultExtension = QStringLiteral("*.A01");
-    saveBox.filter = empdupeFilter;
+    saveBox.filter = empdupeFileFilter();
     saveBox.overwritePrompt = true;
     saveBox.startFolder = startFolder;
     const QString outputPath = dialogs.saveFileName(saveBox);
